@@ -1,0 +1,8 @@
+#include "common/records.h"
+#include "tovan/deck.h"
+
+int main() {
+  rec::startRun();
+  tovan::readDeck();
+  rec::stop();
+}
