@@ -52,7 +52,7 @@ std::string formatF(double v, int w, int d) {
   if (std::isinf(v)) return rightJustify(neg ? "-inf" : "inf", w);
   double a = std::fabs(v);
   std::vector<char> buf(400 + d);
-  std::snprintf(buf.data(), buf.size(), "%.*f", d, a);
+  std::snprintf(buf.data(), buf.size(), "%#.*f", d, a);  // the point even when d = 0
   std::string s = buf.data();
   if (neg && s.find_first_not_of("0.") == std::string::npos) neg = false;  // never a negative zero
   int n = static_cast<int>(s.size()) + (neg ? 1 : 0);

@@ -223,6 +223,7 @@ void install(int sig, bool unlessIgnored) {
 }  // namespace
 
 void startRun() {
+  diag = DiagnosticState();
   connectStandard(0, stderr);
   connectStandard(5, stdin);
   connectStandard(6, stdout);

@@ -4,7 +4,7 @@
 # input, and compares every file of expected/ byte for byte ("stdout",
 # "stderr" and "status" stand for the process's own streams and exit status).
 set -u
-prog=$1
+prog=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 case_dir=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -13,7 +13,7 @@ if [ -d "$case_dir/input" ]; then
 fi
 out=$(mktemp -d)
 trap 'rm -rf "$work" "$out"' EXIT
-( cd "$work" && "$prog" >"$out/stdout" 2>"$out/stderr" </dev/null )
+{ ( cd "$work" && exec "$prog" >"$out/stdout" 2>"$out/stderr" </dev/null ); } 2>/dev/null
 echo $? >"$out/status"
 fail=0
 for f in "$case_dir"/expected/* ; do
