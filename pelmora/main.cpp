@@ -1,1 +1,35 @@
-int main() { return 0; }
+// pelmora: superscaling (e,e') cross sections for one of four nuclei over a
+// scan of the energy transfer, read from "pelmora.in", written to standard
+// output.
+#include "common/records.h"
+#include "pelmora/npiff.h"
+#include "pelmora/program.h"
+
+using namespace pelmora;
+
+int main() {
+  rec::startRun();
+
+  // The comment header goes out first, so it is there even without a deck.
+  writeHeader();
+  rec::open(10, "pelmora.in", false);
+  const jamasa jm = makeJamasa();
+
+  Deck deck;
+  readDeck(deck);
+
+  Nucleus nuc;
+  if (!nucleusRow(deck.ITARG, nuc)) rejectNucleus(deck.ITARG);
+
+  writeColumnHeader();
+
+  const int32_t n = scanPoints(deck.WMIN, deck.WMAX, deck.WSTEP);
+  const double etaF = nuc.PFERMI / 938.5;
+  double w = deck.WMIN;
+  for (int32_t i = 0; i < n; ++i) {
+    writePoint(crossSection(deck, nuc, etaF, jm, w));
+    w = w + deck.WSTEP;
+  }
+
+  rec::stop();
+}
