@@ -39,7 +39,6 @@ std::string formatI(int32_t v, int w, int m) {
   uint32_t mag = v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
   std::string digits = std::to_string(mag);
   if (m >= 0) {
-    if (mag == 0 && m == 0) digits.clear();
     if (static_cast<int>(digits.size()) < m) digits.insert(0, m - digits.size(), '0');
   }
   std::string s = (v < 0 ? "-" : "") + digits;

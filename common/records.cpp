@@ -86,10 +86,17 @@ void openChannel(int unit, const std::string& name, bool mustExist) {
   diag.standard = false;
   FILE* f = std::fopen(name.c_str(), "r+");
   bool created = false;
-  if (!f && errno == EACCES) f = std::fopen(name.c_str(), "r");
-  if (!f && !mustExist && errno == ENOENT) {
-    f = std::fopen(name.c_str(), "w+");
-    created = f != nullptr;
+  if (!f && errno == ENOENT) {
+    if (!mustExist) {
+      f = std::fopen(name.c_str(), "w+");
+      created = f != nullptr;
+    }
+  } else if (!f) {
+    // An existing file that may not be written (read-only file or file
+    // system) is still opened for reading.
+    int writeError = errno;
+    f = std::fopen(name.c_str(), "r");
+    if (!f && errno == ENOENT) errno = writeError;
   }
   if (!f) fatal("open", std::strerror(errno));
   Channel& ch = channels[unit];

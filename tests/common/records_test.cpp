@@ -166,6 +166,32 @@ TEST_F(Channels, ReadAfterTheEndMarkAndBadValues) {
   };
   EXPECT_EXIT(run6(),
       ::testing::KilledBySignal(SIGABRT), "^bad repetition count: incomprehensible list input\n");
+  spit("d.in", "x\n");
+  auto run8 = [&]() {
+    rec::startRun();
+    rec::open(1, "d.in", true);
+    double d;
+    rec::readList(1, {d});
+  };
+  EXPECT_EXIT(run8(), ::testing::KilledBySignal(SIGABRT), "^invalid number: incomprehensible list input\n");
+  spit("e.in", "1e+\n");
+  auto run9 = [&]() {
+    rec::startRun();
+    rec::open(1, "e.in", true);
+    double d;
+    rec::readList(1, {d});
+  };
+  EXPECT_EXIT(run9(), ::testing::KilledBySignal(SIGABRT), "^exponent field: incomprehensible list input\n");
+}
+
+TEST_F(Channels, DeckThatMayNotBeWrittenIsStillRead) {
+  spit("ro.in", "4.5\n");
+  fs::permissions("ro.in", fs::perms::owner_read | fs::perms::group_read);
+  rec::open(1, "ro.in", true);
+  double d = 0;
+  rec::readList(1, {d});
+  rec::close(1);
+  EXPECT_EQ(d, 4.5);
 }
 
 TEST_F(Channels, StopWithAndWithoutMessage) {
