@@ -31,8 +31,9 @@ FF evalModel(int32_t model, double q, double w) {
 
 TEST(Jamasa, HoldsTheMassesInInverseFermi) {
   const jamasa jm = makeJamasa();
-  EXPECT_DOUBLE_EQ(jm.amp, 938.0 / 197.33);
-  EXPECT_DOUBLE_EQ(jm.amn, 939.0 / 197.33);
+  // 938 and 939 MeV divided by 197.33 MeV fm, as stored.
+  EXPECT_EQ(jm.amp, 4.753458673288399);
+  EXPECT_EQ(jm.amn, 4.758526326458217);
   EXPECT_EQ(jm.hbarc, 197.33);
   EXPECT_EQ(jm.pi, M_PI);
 }
@@ -50,16 +51,17 @@ TEST(Npiff, Model8AtThePhotonPoint) {
 }
 
 // Every other finite model gives the nucleon charges and magnetic moments at
-// Q^2 = 0 (up to the single-precision rounding of its fit constants, and the
-// fit accuracy for the MMD versions).
+// Q^2 = 0: exactly, as its single-precision (2.793f) or double constants, for
+// the pure dipoles; up to the rounding of the fit constants otherwise, and the
+// fit accuracy for the MMD versions.
 TEST(Npiff, ChargesAndMomentsAtThePhotonPoint) {
   struct Row {
     int32_t model;
     double mup, mun, tol;
   };
   const Row rows[] = {
-      {1, 2.793, -1.913, 1e-7},    {2, 2.793, -1.913, 1e-7},  {7, 2.793, -1.913, 1e-7},
-      {9, 2.79285, -1.91304, 1e-15}, {10, 2.793, -1.913, 1e-7}, {20, 2.793, -1.913, 1e-7},
+      {1, 2.793, -1.913, 1e-7},    {2, 2.793f, -1.913f, 0},   {7, 2.793, -1.913, 1e-7},
+      {9, 2.79285, -1.91304, 0},   {10, 2.793, -1.913, 1e-7}, {20, 2.793f, -1.913f, 0},
       {30, 2.793, -1.913, 3e-4},   {31, 2.793, -1.913, 3e-4}, {32, 2.793, -1.913, 3e-4},
   };
   for (const Row& row : rows) {
@@ -153,12 +155,9 @@ const RefRow kReference[] = {
     {32, 3.5, 1.5, 0.39989057604973044, 1.1764966172939322, 0.044625702993663641, -0.78247316732145267},
 };
 
-// Agreement to a few units in the last place: both evaluations follow the
-// same order of operations, so a wrong constant, sign or grouping shows up
-// far above this.
-void expectClose(double got, double want) {
-  EXPECT_NEAR(got, want, 4e-15 * std::fabs(want) + 1e-17);
-}
+// Agreement to the last bit: both evaluations follow the same order of
+// operations, so any wrong constant, sign or grouping shows.
+void expectClose(double got, double want) { EXPECT_EQ(got, want); }
 
 TEST(Npiff, ModelsAgainstIndependentEvaluation) {
   for (const RefRow& row : kReference) {
@@ -174,7 +173,7 @@ TEST(Npiff, ModelsAgainstIndependentEvaluation) {
 // Sachs form factors from Dirac and Pauli ones: GE = F1 - tau F2, GM = F1 + F2,
 // with tau = Q^2/(2 M)^2 of the MMD nucleon mass.
 TEST(Hmmd, SachsFormFactorsFollowFromDiracAndPauli) {
-  const double mnuc = 0.9389264f;
+  const double mnuc = 0.9389263987541199;  // 0.9389264 in single precision
   for (int32_t version : {0, 1, 2})
     for (int32_t charge : {0, 1})
       for (double q2 : {0.0, 0.1, 0.5, 2.0}) {
@@ -230,8 +229,8 @@ TEST(Galster, PhotonPoint) {
   EXPECT_EQ(gmn, -1.91304184);
   EXPECT_EQ(f1p, 1.0);
   EXPECT_EQ(f1n, 0.0);
-  EXPECT_DOUBLE_EQ(f2p, 1.7928456);
-  EXPECT_DOUBLE_EQ(f2n, -1.91304184);
+  EXPECT_EQ(f2p, 2.7928456 - 1.0);  // GMp - GEp at tau = 0
+  EXPECT_EQ(f2n, -1.91304184);
 }
 
 // Away from Q^2 = 0: the dipole fall-off, the Galster neutron electric form

@@ -1,6 +1,7 @@
 // The per-point computation of pelmora: kinematics checked against the
 // electron's own relations, the scaling variable against its zero at the
-// quasi-elastic peak, the superscaling floor, the stated example point, the
+// quasi-elastic peak, the superscaling floor on both sides of its edge, the
+// stated example point, an iron point against an independent evaluation, the
 // scan count and the nucleus table.
 #include <cmath>
 #include <cstdint>
@@ -118,16 +119,79 @@ TEST(CrossSection, ScalingVariablesVanishAtTheQuasiElasticPeak) {
   }
 }
 
-// Far below the peak (psi' about -136) the superscaling function drops under
-// its floor: f and the cross section are exactly 0 though the responses are
-// finite.
+// The superscaling function f(psi') of the shifted scaling variable, from its
+// fit constants as stated: p1 = 1.5576000213623047, p2^2 = 2.965284009853363,
+// p3 = -0.30140000581741333, p4 = 2.4291000366210938.
+double superscaling(double psip) {
+  const double d = psip - -0.30140000581741333;
+  return 1.5576000213623047 / (1 + 2.965284009853363 * (d * d)) /
+         (1 + std::exp(-2.4291000366210938 * psip));
+}
+
+// Far below the peak the exponential factor drives f under its floor of
+// 1e-80, where f and the cross section are set to exactly 0 though the
+// responses are finite; above it f is the fit itself. 12C, E = 1e7 MeV,
+// q = 1e6 MeV: w = 20 MeV gives psi' about -135 (f about 7e-148); the two
+// energy transfers near 714725.42 MeV (found by bisection) put psi' at
+// -72.04997, with the fit just below and just above the floor (about 2.5e-7
+// and 6e-8 of it away).
 TEST(CrossSection, SuperscalingFloor) {
-  Point p = at(1e7, 1e6, 20);
-  EXPECT_LT(p.psip, -72.05);
-  EXPECT_TRUE(std::isfinite(p.RL));
-  EXPECT_TRUE(std::isfinite(p.RT));
-  EXPECT_EQ(p.f, 0.0);
-  EXPECT_EQ(p.sigma, 0.0);
+  struct Row {
+    double w;
+    bool belowFloor;
+  };
+  const Row rows[] = {{20, true}, {714725.418, true}, {714725.419, false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.w);
+    Point p = at(1e7, 1e6, r.w);
+    const double fit = superscaling(p.psip);
+    EXPECT_TRUE(std::isfinite(p.RL));
+    EXPECT_TRUE(std::isfinite(p.RT));
+    if (r.belowFloor) {
+      EXPECT_GT(fit, 0.0);
+      EXPECT_LT(fit, 1e-80);
+      EXPECT_EQ(p.f, 0.0);
+      EXPECT_EQ(p.sigma, 0.0);
+    } else {
+      EXPECT_GE(fit, 1e-80);
+      EXPECT_EQ(p.f, fit);
+      EXPECT_GT(p.sigma, 0.0);
+    }
+    if (r.w > 1000) {
+      EXPECT_NEAR(fit, 1e-80, 1e-86);
+    }
+  }
+}
+
+// 56Fe (Z = 26, N = 30): the responses weight the proton form factors by Z
+// and the neutron ones by N, which carbon's Z = N cannot tell apart. Reference
+// values from tests/pelmora/reference/crosssection.py, a second evaluation
+// written separately from the formulas in the same order of evaluation
+// (Python doubles, model-8 form factors of ffmodels.py), so they must agree to
+// the last bit; a reviewer's separate C++ evaluation gave the same bits. Points:
+// 1200 MeV at 30 degrees near the quasi-elastic peak, and a fixed q = 500 MeV.
+TEST(CrossSection, IronAgainstIndependentEvaluation) {
+  struct Row {
+    int32_t itarg;
+    double einc, qang, w, q, thetaDeg, psip, f, sigma, RL, RT;
+  };
+  const Row rows[] = {
+      {4, 1200, -30, 200, 601.2811579596912, 29.999999999999993, 0.0070244714553517858,
+       0.61263536614645486, 35211.305823344781, 10.40338154092642, 19.878961158044959},
+      {4, 1200, 500, 100, 500, 24.619977328657107, -0.41246827739063019, 0.40355138728579665,
+       77476.000905960464, 16.070351856838059, 24.628431131258633},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(::testing::Message() << "E " << r.einc << " QANG " << r.qang << " w " << r.w);
+    Point p = at(r.einc, r.qang, r.w, r.itarg);
+    EXPECT_EQ(p.q, r.q);
+    EXPECT_EQ(p.thetaDeg, r.thetaDeg);
+    EXPECT_EQ(p.psip, r.psip);
+    EXPECT_EQ(p.f, r.f);
+    EXPECT_EQ(p.RL, r.RL);
+    EXPECT_EQ(p.RT, r.RT);
+    EXPECT_EQ(p.sigma, r.sigma);
+  }
 }
 
 // QANG = 0 is a fixed momentum transfer of 0: the line is NaN or infinite.
