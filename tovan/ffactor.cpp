@@ -1,0 +1,29 @@
+#include "tovan/ffactor.h"
+
+namespace tovan {
+
+const ff::Couplings kNeutralCurrent = {
+    {-0.5, 0.5340000092983246, 0.30830505464918084},   // vector β_0, β_3, β_8
+    {0.5, -1.0, -0.5773502795520422},                  // axial γ_0, γ_3, γ_8
+};
+
+void ffactor(const int32_t& IDIP, const int32_t& INUC, const int32_t& IFLAG, const double& QNU2,
+             double& F1, double& F2, double& G1, double& FCOUP, const double& MUS,
+             const double& GAS) {
+  // The weak combinations are formed in the electromagnetic case too.
+  const ff::Core c = ff::ffcore(IDIP, INUC, QNU2, MUS, GAS, kAxialMass2, kNeutralCurrent);
+  if (IFLAG != 0) {
+    const int n = ff::nucleonSlot(INUC);
+    F1 = c.FF1[n];
+    F2 = c.FF2[n];
+    G1 = c.GG1[n];
+    FCOUP = 0.1323386071156492;
+  } else {
+    F1 = c.EFF1;
+    F2 = c.EFF2 * c.kappa;
+    G1 = 0;
+    FCOUP = (5.324825041090917e-05 / QNU2) / QNU2;
+  }
+}
+
+}  // namespace tovan
