@@ -1,1 +1,0 @@
-// Placeholder until the program's stages are built.
