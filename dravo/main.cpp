@@ -4,6 +4,7 @@
 #include "common/records.h"
 #include "dravo/blocks.h"
 #include "dravo/deck.h"
+#include "dravo/loops.h"
 #include "dravo/setup.h"
 
 int main() {
@@ -13,9 +14,7 @@ int main() {
   const dravo::Deck deck = dravo::readDeck(blocks);
   const dravo::Run run = dravo::setUp(deck, blocks, PI);
 
-  // ---- LOOPS: the kinetic-energy, final-energy and momentum-transfer loops
-  // of dravo/loops.h go here:  dravo::runLoops(run, blocks);  ----
-  (void)run;
+  dravo::runLoops(run, blocks);
 
   dravo::closeReports();
   rec::stop();

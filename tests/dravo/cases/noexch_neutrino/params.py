@@ -1,0 +1,1 @@
+PARAMS = dict(TITLE='neutrino, ICC 2, OMBAR, Pauli blocking')

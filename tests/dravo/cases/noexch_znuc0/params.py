@@ -1,0 +1,1 @@
+PARAMS = dict(TITLE='no charge', ZNUC=0.0)
