@@ -19,8 +19,7 @@
 //   exchangeTermA(run, ep, xp, sp, xc)  runs term A and ASSIGNS xc,
 //   exchangeTermB(run, ep, xp, sp, xc)  runs term B and ADDS to xc.
 // Each adds its grid points to sp.ILOOP and leaves the closed, scaled sums in
-// sp.sums. Both are defined in dravo/exchange.cpp (the stand-in
-// dravo/exchange_stub.cpp is no longer needed and must be removed).
+// sp.sums. Both are defined in dravo/exchange.cpp.
 #include <cstdint>
 
 #include "dravo/exchange_assembly.h"
