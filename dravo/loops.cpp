@@ -87,15 +87,25 @@ EBounds finalEnergyBounds(const Run& run, const TPoint& tp) {
   return b;
 }
 
+// Relative size of the roundings of M*M that the initial-nucleon momentum
+// forgives (a few hundred units in the last place of M*M).
+constexpr double kRoundingOfMassSquare = 1e-13;
+
 EPoint finalEnergyPoint(const Run& run, const TPoint& tp, double Ef) {
   EPoint ep;
   const double M = run.M;
   ep.Ef = Ef;
   ep.pf = std::sqrt(std::fabs(Ef * Ef - M * M));
   ep.Ei = (Ef - tp.OMEGA) + run.ES;
-  // the 1e-7 offset keeps p away from zero; the absolute value keeps it finite
-  // where E_i comes out a rounding below M (lower end of a Pauli-blocked range)
-  ep.p = std::sqrt(std::fabs(ep.Ei * ep.Ei - M * M)) + 1e-7;
+  // The 1e-7 offset keeps p away from zero. At the lower end of a
+  // Pauli-blocked range E_i is M exactly, but formed as (E' - omega) + E_s it
+  // can come out a rounding below M, where the square root would be NaN and
+  // spoil the whole line and both totals: a radicand negative by no more than
+  // a rounding of M*M is taken by its size. An initial energy truly below the
+  // mass keeps the NaN.
+  const double radicand = ep.Ei * ep.Ei - M * M;
+  const bool rounding = radicand < 0 && radicand >= -(M * M) * kRoundingOfMassSquare;
+  ep.p = std::sqrt(rounding ? -radicand : radicand) + 1e-7;
   ep.p2 = ep.p * ep.p;
   ep.Ep = std::sqrt(M * M + ep.p2);
   ep.OMBAR = Ef - ep.Ep;

@@ -85,16 +85,22 @@ TEST(FinalEnergyBounds, SelectionsOfTheLowerEnd) {
     const EBounds b0 = finalEnergyBounds(f0, tp);
     EXPECT_LE(b0.lo, b1.lo);
     EXPECT_GE(b0.lo, 0.0);
+    // There E_i may lie well below M: the initial momentum is then NaN, as
+    // the square root gives it.
     const EPoint in = finalEnergyPoint(f0, tp, b0.lo);
-    EXPECT_LE(in.qmin, in.qmax) << TMeV;
+    const double rad = in.Ei * in.Ei - f0.M * f0.M;
+    if (rad < -(f0.M * f0.M) * 1e-13)
+      EXPECT_TRUE(std::isnan(in.p)) << TMeV;
+    else
+      EXPECT_LE(in.qmin, in.qmax) << TMeV;
   }
 }
 
-// The initial-nucleon momentum p = sqrt(|E_i E_i - M M|) + 1e-7: at the lower
+// The initial-nucleon momentum p = sqrt(E_i E_i - M M) + 1e-7: at the lower
 // end of a Pauli-blocked range E_i = M up to rounding, and where it comes out
-// a rounding below M the absolute value keeps p finite (the plain square root
-// would be NaN and spoil the whole line). Elsewhere the value is the plain
-// formula's.
+// a rounding below M the radicand is taken by its size, so p stays finite (the
+// plain square root would be NaN and spoil the whole line). Elsewhere the
+// value is the plain formula's, NaN included for E_i truly below M.
 TEST(FinalEnergyPoint, InitialMomentumAtTheLowerEnd) {
   const dravo::Run r = standardRun();
   int below = 0;
@@ -119,6 +125,11 @@ TEST(FinalEnergyPoint, InitialMomentumAtTheLowerEnd) {
     EXPECT_LE(ep.qmin, ep.qmax);
   }
   EXPECT_GT(below, 0) << "the standard deck has lower ends with E_i below M";
+
+  // Far below the mass (an unphysical initial energy) the NaN stays.
+  const TPoint tp = kineticEnergyPoint(r, r.T0);
+  const double Ef = (r.M - 0.5 + tp.OMEGA) - r.ES;  // E_i about M - 0.5 fm^-1
+  EXPECT_TRUE(std::isnan(finalEnergyPoint(r, tp, Ef).p));
 }
 
 // The momentum transfer of the current: omega with IOMBAR < 0, else OMBAR;

@@ -16,9 +16,10 @@ Usage:
   noexch_reference.py check CASE_DIR RUN_DIR
                                         compare those lines with a run's files
 Each case folder noexch_* holds params.py: a dict PARAMS of deck values
-(MeV, as in the deck) that overrides BASE below. PARAMS['NOABS'] = True makes
-the reference take the initial-nucleon momentum without the absolute value
-(sqrt(E_i E_i - M M) + 1e-7), to show where that formula gives NaN.
+(MeV, as in the deck) that overrides BASE below. The initial-nucleon momentum
+is sqrt(E_i E_i - M M) + 1e-7, with a radicand that is negative by no more
+than a rounding of M M (1e-13 of it) taken by its size; PARAMS['NOABS'] = True
+makes the reference take the plain formula, to show where it gives NaN.
 """
 import math
 import os
@@ -378,11 +379,13 @@ def run(P):
             npts += 1
             pf = math.sqrt(abs(Ef * Ef - M * M))
             Ei = (Ef - om) + Es
+            rad = Ei * Ei - M * M
             if P.get('NOABS'):  # the unmended formula, for comparison only
-                rad = Ei * Ei - M * M
                 p = (math.sqrt(rad) if rad >= 0 else float('nan')) + 1e-7
+            elif rad < 0 and rad >= -(M * M) * 1e-13:  # E_i a rounding below M
+                p = math.sqrt(-rad) + 1e-7
             else:
-                p = math.sqrt(abs(Ei * Ei - M * M)) + 1e-7
+                p = (math.sqrt(rad) if rad >= 0 else float('nan')) + 1e-7
             p2 = p * p
             if p - kF > 1e-7:
                 out['fort36'].append(list_line(['superrerror', (p - kF) * 197.33]))
