@@ -105,4 +105,24 @@ TEST(FormFactorCore, WeakCombinationsAndCouplingIndependence) {
   }
 }
 
+TEST(FormFactorCore, GalsterElectricFormFactorExact) {
+  // G_E = -(κτ/(1 + 5.599999904632568 τ))·G_D for the neutron (the single-
+  // precision 5.6), to the last bit against the independent evaluation in
+  // tests/tovan/reference (check_cases.py --values); the double 5.6 would
+  // move the last bits. The electromagnetic Dirac and Pauli form factors
+  // follow from it with the Sachs relations.
+  struct Case {
+    double QNU2, GE, EFF1, F2;
+  } cases[] = {
+      {-1.0, 0.017860622294618128, -0.001091893852323149, -1.717132786751629},
+      {-4.0, 0.045446197421715545, -0.010760835440542686, -1.2731151133907135},
+  };
+  for (const Case& c : cases) {
+    ff::Core n = ff::ffcore(1, 2, c.QNU2, 0.0, 0.0, kMA2, kNC);
+    EXPECT_EQ(n.GE, c.GE) << c.QNU2;
+    EXPECT_EQ(n.EFF1, c.EFF1) << c.QNU2;
+    EXPECT_EQ(n.EFF2 * n.kappa, c.F2) << c.QNU2;
+  }
+}
+
 }  // namespace

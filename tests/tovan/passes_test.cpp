@@ -229,6 +229,8 @@ TEST(PauliWeight, Threshold) {
       {30, 20, 1, 1},
       {0.01, 0.05, 1, 0}, // |EPB| at most the single-precision 0.1 blocks nothing
       {0.01, 0.1, 1, 0},  // 0.1 is below the widened 0.10000000149011612
+      {0.01, 0.1000000001, 1, 0},  // above the double 0.1, still below the widened one
+      {0.01, 0.1000000015, 0, 0},  // just above the widened 0.1: blocks
       {10, -20, 1, 0},    // a negative threshold blocks only in the earlier form
       {30, -20, 1, 1},
   };
@@ -279,6 +281,117 @@ TEST(DiagnosticSink, OneCallPerPointOfEachPass) {
   EXPECT_EQ(at[0], w.Emin);
   EXPECT_EQ(at[13], w.Emin);
   EXPECT_NEAR(at[12], w.Emin + 12 * w.h, 1e-12);
+}
+
+// The decks of the cases electron_c12_angle and neutrino_c12_angle.
+Deck c12Deck(bool neutrino) {
+  Deck d;
+  d.ZNUC = 6;
+  d.ANUC = 12;
+  d.FACMIN = 1;
+  d.IFF = 1;
+  d.IFLAG = neutrino ? 1 : 0;
+  d.INUC = 1;
+  d.SNU = 1;
+  d.WMIN = 10;
+  d.WMAX = neutrino ? 400 : 300;
+  d.WSTEP = 10;
+  d.QANG = neutrino ? -30 : -60;
+  d.PFERMI = 225;
+  d.EPB = 26.6;
+  d.EINC = neutrino ? 1000 : 500;
+  d.ESHIFT = neutrino ? 25 : 20;
+  d.NEF = 40;
+  d.ICC = 1;
+  return d;
+}
+
+TEST(ExactValues, AgainstTheIndependentEvaluation) {
+  // Every stored quantity of one energy transfer, to the last bit, against the
+  // independent evaluation in tests/tovan/reference (check_cases.py --values),
+  // which follows the same order of evaluation; a regrouped formula changes
+  // the last bits (at these two ω, for example, the prefactor or W_T grouped
+  // otherwise). By hand at 60 degrees, 500 MeV, ω = 150 MeV:
+  // q² = 500² + 350² - 500·350 = 197500 MeV², v_L = (175000/197500)²,
+  // v_T = 87500/197500 + tan²30°, v_T' = -2 tan30° √(tan²30° + 175000/197500),
+  // σ_M = 4·FCOUP·E'²·cos²30° with FCOUP = 5.324825041090917e-05/QNU2².
+  struct Case {
+    bool neutrino;
+    double omega;
+    double q, q2, Emin, Emax, h;
+    double QNU2, vL, vT, vTp, sigM;
+    double proton[6], total[6];
+  } cases[] = {
+      {false, 150, 2.2521143306429807, 5.07201895828748, 5.4277882369722334, 5.548669001547343,
+       0.0028758310366798555, -4.494194013672451, 0.7851305880467875, 0.7763713080168775,
+       -1.2750996210494936, 2.4881285837398453e-05,
+       {0.01788327913541624, 0.017883280422176556, 0.012818339016883914, 0.012818340154208416, 0,
+        0},
+       {0.0180681446500418, 0.018068146115546073, 0.01866348784003094, 0.018663489135341264, 0,
+        0}},
+      {true, 90, 2.543607358524793, 6.469938394341476, 5.125842750322471, 5.219249758231943,
+       0.0022222127179096986, -6.261921414280065, 0.936731091203307, 0.5557211158787495,
+       -0.5464181030408705, 10.503418252969519,
+       {0.00012564800538882083, 0.0001256481908925995, 0.010794920955092874,
+        0.010794921134165638, -0.003421128263616313, -0.0034211282636163118},
+       {0.0022997919557796735, 0.0022997924132042657, 0.02276598088812183, 0.02276598132968849,
+        -0.008176221407287937, -0.008176221407287937}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.neutrino ? "neutrino" : "electron");
+    const Deck d = c12Deck(c.neutrino);
+    const tovan::OmegaPoint w =
+        tovan::omegaPoint(d, tovan::runConstants(d), c.omega, Form::Current);
+    EXPECT_EQ(w.q, c.q);
+    EXPECT_EQ(w.q2, c.q2);
+    EXPECT_EQ(w.Emin, c.Emin);
+    EXPECT_EQ(w.Emax, c.Emax);
+    EXPECT_EQ(w.h, c.h);
+    EXPECT_EQ(w.N, 42);
+    EXPECT_EQ(w.points, 43);
+    const OmegaResult r = atOmega(d, c.omega);
+    ASSERT_TRUE(r.processed);
+    EXPECT_EQ(r.lep.QNU2, c.QNU2);
+    EXPECT_EQ(r.lep.vL, c.vL);
+    EXPECT_EQ(r.lep.vT, c.vT);
+    EXPECT_EQ(r.lep.vTp, c.vTp);
+    EXPECT_EQ(r.lep.sigM, c.sigM);
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_EQ(r.proton.R[i], c.proton[i]) << i;
+      EXPECT_EQ(r.total.R[i], c.total[i]) << i;
+    }
+  }
+}
+
+TEST(ExactValues, OnePointOfTheNeutrinoPass) {
+  // The fourth grid point of the proton pass of the neutrino deck at ω = 90 MeV
+  // (E_f reached by three additions of h), every stored quantity to the last
+  // bit against the same independent evaluation.
+  const Deck d = c12Deck(true);
+  const tovan::RunConstants rc = tovan::runConstants(d);
+  const tovan::OmegaPoint w = tovan::omegaPoint(d, rc, 90, Form::Current);
+  const tovan::PassSetup s{d, rc, w, rec::settleOption(d.IFF), Form::Current};
+  double Ef = w.Emin;
+  for (int j = 0; j < 3; ++j) Ef += w.h;
+  ASSERT_EQ(Ef, 5.1325093884762);
+  const tovan::PointValues v = tovan::evaluatePoint(s, 1, Ef, tovan::DebugSink());
+  const struct {
+    const char* name;
+    double got, want;
+  } items[] = {
+      {"Tf", v.Tf, 0.37753041923685515},   {"pf", v.pf, 1.9320526972336638},
+      {"Ex", v.Ex, 4.676420603192665},     {"pi", v.pi, 0.6782766674700503},
+      {"Ei", v.Ei, 4.803111932439504},     {"wbar", v.wbar, 0.32939745603669657},
+      {"cg", v.cg, 0.9912440558792979},    {"cgm", v.cgm, -0.9265711720418421},
+      {"F1", v.F1, 0.05511679996456481},   {"F2", v.F2, 0.5257216664291094},
+      {"G1", v.G1, -0.41657672196346196},  {"W00", v.W00, 0.34984977494833613},
+      {"WT0", v.WT0, 18.944607181438826},  {"WT", v.WT, 18.995635808595694},
+      {"WTp", v.WTp, -12.024872063606018}, {"Wzz", v.Wzz, 15.963557384068535},
+      {"W0z", v.W0z, 4.155487647175409},   {"fL", v.fL, 0.11798743417974777},
+      {"fT", v.fT, 21.084194171132886},    {"fTp", v.fTp, 6.570607782304758},
+  };
+  for (const auto& it : items) EXPECT_EQ(it.got, it.want) << it.name;
+  EXPECT_EQ(v.P, 1.0);
 }
 
 }  // namespace

@@ -65,6 +65,9 @@ TEST(OmegaPoint, FixedMomentumTransferGivesTheAngle) {
     EXPECT_NEAR(w.theta, theta, 1e-9) << omega;
     EXPECT_NEAR(w.omegaOut, omega, 1e-12);
   }
+  // To the last bit against the independent evaluation (tests/tovan/reference):
+  // 180·arccos(...)/π, not arccos(...)·(180/π).
+  EXPECT_EQ(tovan::omegaPoint(d, rc, 150, Form::Current).theta, 29.982684487289077);
   // No real angle when q exceeds E + E' reach: the arc cosine gives NaN.
   d.QANG = 5000;
   EXPECT_TRUE(std::isnan(tovan::omegaPoint(d, rc, 100, Form::Current).theta));
@@ -165,6 +168,43 @@ TEST(OmegaPoint, RequestedIntervalsZero) {
   tovan::OmegaPoint w = tovan::omegaPoint(d, rc, 150, Form::Current);
   EXPECT_EQ(w.N, 2);
   EXPECT_EQ(w.points, 3);
+}
+
+TEST(OmegaPoint, NoRealSecondCandidateFallsBackToTheMass) {
+  // 300 MeV at 12.5 degrees with a binding shift of -10 MeV: from ω = 150 MeV
+  // on, ω - E_B exceeds q and the second candidate's square root is NaN, so
+  // the larger candidate is NaN and the lower end falls back to M exactly
+  // (also for E' = 0 at ω = 300 MeV and E' < 0 above). The upper end and the
+  // grid are those of the independent evaluation (tests/tovan/reference).
+  Deck d = electronDeck();
+  d.EINC = 300;
+  d.QANG = -12.5;
+  d.FACMIN = 0.9;
+  d.ESHIFT = -10;
+  d.NEF = 40;
+  tovan::RunConstants rc = tovan::runConstants(d);
+  struct Case {
+    double omega, Emax;
+  } cases[] = {{150, 5.701353230659972}, {300, 6.462104498176557}, {500, 7.476439521532003}};
+  for (const Case& c : cases) {
+    tovan::OmegaPoint w = tovan::omegaPoint(d, rc, c.omega, Form::Current);
+    EXPECT_EQ(w.Emin, tovan::kM) << c.omega;
+    EXPECT_EQ(w.Emax, c.Emax) << c.omega;
+    EXPECT_FALSE(w.skipped) << c.omega;
+    EXPECT_EQ(w.points, 43) << c.omega;
+  }
+  // At ω = 0 the second candidate is real and decides.
+  EXPECT_EQ(tovan::omegaPoint(d, rc, 0, Form::Current).Emin, 4.839883679058457);
+}
+
+TEST(OmegaPoint, NotANumberUpperEndIsProcessed) {
+  // A comparison with NaN does not count as greater: a Fermi momentum that is
+  // not a number makes the upper end NaN, and the ω is processed, not skipped.
+  Deck d = electronDeck();
+  d.PFERMI = std::nan("");
+  tovan::OmegaPoint w = tovan::omegaPoint(d, tovan::runConstants(d), 150, Form::Current);
+  EXPECT_TRUE(std::isnan(w.Emax));
+  EXPECT_FALSE(w.skipped);
 }
 
 }  // namespace
