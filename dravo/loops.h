@@ -24,8 +24,9 @@ struct EBounds {
 EBounds finalEnergyBounds(const Run& run, const TPoint& tp);
 
 // The nucleon momenta, energies and the |q| range of one E' point. The
-// initial momentum is sqrt(|E_i E_i - M M|) + 1e-7: the absolute value keeps
-// p finite when E_i comes out a rounding below M at the lower end of the range.
+// initial momentum is sqrt(E_i E_i - M M) + 1e-7, with a radicand that is
+// negative by no more than a rounding of M M taken by its size, so that p stays
+// finite when E_i comes out a rounding below M at the lower end of the range.
 EPoint finalEnergyPoint(const Run& run, const TPoint& tp, double Ef);
 
 // The Coulomb factor x/(exp(x) - 1), x = ((ZNUC/(-137))/(k_l/E_l)) 2pi.

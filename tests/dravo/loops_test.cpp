@@ -5,8 +5,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <limits>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/grid.h"
 #include "common/records.h"
@@ -265,6 +268,94 @@ TEST(KineticEnergyLoop, FreeNucleonLimit) {
   rec::close(36);
   std::remove((dir + "loops_test_musigx.out").c_str());
   std::remove((dir + "loops_test_fort.36").c_str());
+}
+
+// An E' point without a |q| range ("primi error") inside the E' grid: it is
+// counted in the last column of "musigx.out" but adds nothing, and the
+// Simpson weights of the computed points go on 2, 4, 2, ... as if it were
+// absent. Electron neutrino of 110 MeV, k_F = 290 MeV, E_s = 55 MeV, FACMIN
+// 0.95 (PBSEL 1): at T = 85 MeV the E' range [0.95 E_F, omega + E_F - E_s]
+// crosses M, where p' = sqrt|E'^2 - M^2| passes through zero, and at the third
+// of the seven points |p' - p| exceeds q+ = k_l + E_nu. The second T (109 MeV)
+// has an empty E' range, so the totals are 197.33 ((SIGS - SIGS/2) DT) and
+// the same with SIGT, which pins both integrals over E' to the last bit.
+TEST(KineticEnergyLoop, EmptyQRangeInsideTheFinalEnergyGrid) {
+  dravo::Run r = standardRun();
+  r.ML = 0.511 / 197.33;
+  r.ML2 = r.ML * r.ML;
+  r.ENU = 110.0 / 197.33;
+  r.ENU2 = r.ENU * r.ENU;
+  r.ES = 55.0 / 197.33;
+  r.KF = 290.0 / 197.33;
+  r.KF2 = r.KF * r.KF;
+  r.EF = std::sqrt(r.M * r.M + r.KF2);
+  r.NF = (0.75 / r.PI) / (r.KF * r.KF2);
+  r.FACMIN = 0.95;
+  r.PBSEL = 1.0;
+  r.NEF = 4;
+  r.T0 = 85.0 / 197.33;
+  r.DT = 24.0 / 197.33;
+  r.TMAX = 200.0 / 197.33;
+  ASSERT_EQ(kineticEnergyPoints(r), 2);  // 85 and 109 MeV (end 109.489 MeV)
+  Blocks b;
+  loops_test::setAxialMass(b);
+  consea();
+  LoopWork work;
+  work.exch = exchangeRun(r);
+  work.ffb = &b.ffactors;
+  makeSpinTable(work.spins);
+
+  // The E' grid of T = 85 MeV: NEF 4 recounts to 4 (or 3) intervals, 6 after
+  // the even rule, seven points by repeated addition of h.
+  const TPoint tp = kineticEnergyPoint(r, r.T0);
+  const EBounds eb = finalEnergyBounds(r, tp);
+  const double h = (eb.up - eb.lo) / 6;
+  const bool wantEmpty[7] = {false, false, true, false, false, false, false};
+  double S[7] = {0}, T[7] = {0};
+  double Ef = eb.lo;
+  for (int i = 0; i < 7; ++i, Ef = Ef + h) {
+    const EPoint ep = finalEnergyPoint(r, tp, Ef);
+    ASSERT_EQ(ep.qmin > ep.qmax, wantEmpty[i]) << "E' point " << i;
+    if (wantEmpty[i]) continue;
+    const XIntegral xi = xIntegral(r, tp, ep, work);
+    S[i] = xi.S;
+    T[i] = xi.T;
+    ASSERT_TRUE(std::isfinite(S[i]) && S[i] != 0.0) << "E' point " << i;
+  }
+  // weights 2, 4, (none), 2, 4, 2, 4; first computed point 0, last 6
+  const double sumS = (((((S[0] * 2 + S[1] * 4) + S[3] * 2) + S[4] * 4) + S[5] * 2) + S[6] * 4);
+  const double SIGS = (((sumS - S[0]) - S[6]) * h) / 3;
+  const double sumT = ((((T[0] + T[1]) + T[3]) + T[4]) + T[5]) + T[6];
+  const double SIGT = coulombFactor(r.ZNUC, tp) * ((sumT - (T[0] + T[6]) * 0.5) * h);
+  // weights moved on at the empty point (2, 4, -, 4, 2, 4, 2): far off
+  const double movedS = (((((S[0] * 2 + S[1] * 4) + S[3] * 4) + S[4] * 2) + S[5] * 4) + S[6] * 2);
+  ASSERT_GT(std::fabs(movedS - sumS), 1e-3 * std::fabs(sumS));
+
+  const std::string dir = ::testing::TempDir();
+  const std::string musigx = dir + "loops_test_primi_musigx.out";
+  const std::string warn = dir + "loops_test_primi_fort.36";
+  rec::open(40, musigx, false);
+  rec::open(36, warn, false);
+  const Totals t = kineticEnergyLoop(r, work, b.pfin);
+  rec::close(40);
+  rec::close(36);
+  EXPECT_EQ(t.sigS, 197.33 * ((SIGS - (0.0 + SIGS) * 0.5) * r.DT));
+  EXPECT_EQ(t.sigT, 197.33 * ((SIGT - (SIGT + 0.0) * 0.5) * r.DT));
+  // one line (the second T is skipped), n_pts 7 with the empty point counted
+  std::vector<std::string> lines;
+  std::ifstream in(musigx);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  ASSERT_EQ(lines.size(), 1u);
+  std::istringstream cols(lines[0]);
+  std::vector<std::string> c;
+  for (std::string x; cols >> x;) c.push_back(x);
+  ASSERT_EQ(c.size(), 7u);
+  EXPECT_EQ(c[6], "7");
+  std::ifstream w(warn);
+  std::string all((std::istreambuf_iterator<char>(w)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(all, " primi error\n");
+  std::remove(musigx.c_str());
+  std::remove(warn.c_str());
 }
 
 }  // namespace
