@@ -12,21 +12,11 @@
 #include <sstream>
 
 #include "common/records.h"
+#include "tests/common/files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string slurp(const std::string& name) {
-  std::ifstream f(name, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-void spit(const std::string& name, const std::string& text) {
-  std::ofstream f(name, std::ios::binary);
-  f << text;
-}
 
 class Channels : public ::testing::Test {
  protected:

@@ -11,18 +11,12 @@
 #include <sstream>
 
 #include "common/records.h"
+#include "tests/common/files.h"
 #include "common/report.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string slurp(const std::string& name) {
-  std::ifstream f(name, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 class ReportFiles : public ::testing::Test {
  protected:

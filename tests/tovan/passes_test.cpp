@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/tovan/carbon_deck.h"
 #include "tovan/passes.h"
 #include "tovan/scan.h"
 
@@ -23,23 +24,7 @@ using tovan::Deck;
 using tovan::Form;
 
 Deck fixedQDeck() {
-  Deck d;
-  d.ZNUC = 6;
-  d.ANUC = 12;
-  d.FACMIN = 1;
-  d.IFF = 0;
-  d.IFLAG = 0;
-  d.INUC = 1;
-  d.SNU = 1;
-  d.WMIN = 0;
-  d.WMAX = 300;
-  d.WSTEP = 1;
-  d.QANG = 500;
-  d.PFERMI = 225;
-  d.EPB = 0;
-  d.EINC = 2000;
-  d.ESHIFT = 20;
-  d.NEF = 20;
+  Deck d = carbonElectronDeck(1, 2000, 20);
   d.ICC = 1;
   return d;
 }

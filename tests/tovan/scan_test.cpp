@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "tests/tovan/carbon_deck.h"
 #include "tovan/scan.h"
 
 namespace {
@@ -15,26 +16,7 @@ using tovan::Deck;
 using tovan::Form;
 const double kPi = std::acos(-1.0);
 
-Deck electronDeck() {
-  Deck d;
-  d.ZNUC = 6;
-  d.ANUC = 12;
-  d.FACMIN = 1;
-  d.IFF = 0;
-  d.IFLAG = 0;
-  d.INUC = 1;
-  d.SNU = 1;
-  d.WMIN = 0;
-  d.WMAX = 300;
-  d.WSTEP = 10;
-  d.QANG = 500;
-  d.PFERMI = 225;
-  d.EPB = 0;
-  d.EINC = 1000;
-  d.ESHIFT = 20;
-  d.NEF = 10;
-  return d;
-}
+Deck electronDeck() { return carbonElectronDeck(10, 1000, 10); }
 
 TEST(RunConstants, UnitsAndScanCount) {
   Deck d = electronDeck();
