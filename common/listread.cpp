@@ -1,5 +1,8 @@
 #include "common/listread.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -7,72 +10,52 @@
 
 namespace rec {
 
-LineSource::~LineSource() { std::free(raw_); }
+namespace {
+constexpr size_t kReadBuffer = 64 * 1024;
+}  // namespace
 
-bool LineSource::load() {
-  line_.clear();
+LineSource::LineSource(int fd) : fd_(fd), buffer_(kReadBuffer) {}
+
+LineSource::LineSource(std::string text) : text_(std::move(text)) {
+  data_ = text_.data();
+  len_ = text_.size();
+  ended_ = true;  // nothing follows the text
+}
+
+int LineSource::peekSlow() {
+  if (ended_) return kEnd;
   pos_ = 0;
-  if (fromText_) {
-    if (textPos_ >= text_.size()) { loaded_ = false; return false; }
-    size_t end = text_.find('\n', textPos_);
-    if (end == std::string::npos) {
-      line_ = text_.substr(textPos_);
-      textPos_ = text_.size();
-      newline_ = false;
-    } else {
-      line_ = text_.substr(textPos_, end - textPos_);
-      textPos_ = end + 1;
-      newline_ = true;
+  len_ = 0;
+  while (true) {
+    ssize_t got = read(fd_, buffer_.data(), buffer_.size());
+    if (got > 0) {
+      data_ = buffer_.data();
+      len_ = static_cast<size_t>(got);
+      return static_cast<unsigned char>(data_[0]);
     }
-    loaded_ = true;
-    return true;
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) error_ = errno;
+    ended_ = true;  // a pipe that reached its end stays ended, like a file
+    return kEnd;
   }
-  ssize_t got = file_ ? getline(&raw_, &rawCap_, file_) : -1;
-  if (got <= 0) { loaded_ = false; return false; }
-  newline_ = raw_[got - 1] == '\n';
-  line_.assign(raw_, newline_ ? got - 1 : got);
-  loaded_ = true;
+}
+
+bool LineSource::skipLine() {
+  while (peek() != kEnd) {
+    const void* nl = std::memchr(data_ + pos_, '\n', len_ - pos_);
+    if (nl) {
+      pos_ = static_cast<size_t>(static_cast<const char*>(nl) - data_) + 1;
+      return false;
+    }
+    pos_ = len_;
+  }
   return true;
-}
-
-int LineSource::peek(size_t k) {
-  if (!loaded_ && !load()) return kEnd;
-  size_t at = pos_ + k;
-  if (at < line_.size()) return static_cast<unsigned char>(line_[at]);
-  if (at == line_.size() && newline_) return '\n';
-  return kEnd;
-}
-
-int LineSource::get() {
-  int c = peek();
-  if (c == kEnd) return c;
-  if (c == '\n') {
-    loaded_ = false;  // the next line is loaded on demand
-    pos_ = 0;
-    line_.clear();
-  } else {
-    ++pos_;
-    if (pos_ == line_.size() && !newline_) {
-      // A last line without line end: nothing follows.
-    }
-  }
-  return c;
 }
 
 namespace {
 
 bool isBlank(int c) { return c == ' ' || c == '\t'; }
 bool isDigit(int c) { return c >= '0' && c <= '9'; }
-
-// Skips the rest of the current line with its line end; true when the end of
-// the file was met instead of a line end.
-bool skipRestOfLine(LineSource& in) {
-  while (true) {
-    int c = in.get();
-    if (c == '\n') return false;
-    if (c == LineSource::kEnd) return true;
-  }
-}
 
 // The nearest double to 0.<digits> x 10^scale, digits already cut to the
 // significant ones that count.
@@ -84,26 +67,15 @@ double toDouble(bool negative, const std::string& digits, long long scale) {
   return std::strtod(text.c_str(), nullptr);
 }
 
-// A constant read from the source.
-struct Constant {
-  ReadStatus status = ReadStatus::Ok;
-  bool null = false;
-  double value = 0.0;
-};
-
-Constant readConstant(LineSource& in, bool integerItem, bool afterRepeat) {
-  Constant k;
-  bool negative = false;
-  int c = in.peek();
-  if (c == '+' || c == '-') {
-    negative = c == '-';
-    in.get();
-  }
-  std::string digits;  // significant mantissa digits (leading zeros dropped)
+// The digits of a constant's mantissa as they are read: the first 40
+// significant digits are kept, a further digit before the point multiplies the
+// value by ten, a further digit after it is ignored.
+struct Mantissa {
+  std::string digits;   // significant digits (leading zeros dropped)
   long long scale = 0;  // decimal point position of 0.<digits>
-  int mantissa = 0;     // digits seen, leading zeros included
-  auto takeDigit = [&](int d, bool beforePoint) {
-    ++mantissa;
+  int count = 0;        // digits seen, leading zeros included
+  void take(int d, bool beforePoint) {
+    ++count;
     if (digits.empty() && d == '0') {
       if (!beforePoint) --scale;
       return;
@@ -112,17 +84,57 @@ Constant readConstant(LineSource& in, bool integerItem, bool afterRepeat) {
       digits.push_back(static_cast<char>(d));
       if (beforePoint) ++scale;
     } else if (beforePoint) {
-      ++scale;  // a digit beyond the fortieth multiplies the value by ten
+      ++scale;
     }
-  };
-  while (isDigit(in.peek())) takeDigit(in.get(), true);
+  }
+};
+
+// The start of a value: an optional sign and the digits before any point.
+// Followed directly by "*" it is a repeat count, otherwise the start of the
+// constant.
+struct Lead {
+  int sign = 0;  // '+', '-' or 0
+  Mantissa m;
+  bool nonzero = false;
+  long long count = 0;  // the digits as a count, saturated far above any list
+};
+
+Lead readLead(LineSource& in) {
+  Lead lead;
+  int c = in.peek();
+  if (c == '+' || c == '-') {
+    lead.sign = c;
+    in.get();
+  }
+  while (isDigit(in.peek())) {
+    int d = in.get();
+    lead.m.take(d, true);
+    if (d != '0') lead.nonzero = true;
+    if (lead.count < 1000000000LL) lead.count = lead.count * 10 + (d - '0');
+  }
+  return lead;
+}
+
+// A constant read from the source.
+struct Constant {
+  ReadStatus status = ReadStatus::Ok;
+  bool null = false;
+  double value = 0.0;
+};
+
+// The rest of a constant after its lead: the point and its digits, the
+// exponent. The exponent is a letter (E, e, D, d) with an optional sign, or a
+// sign directly after the digits, for an integer item as for a double.
+Constant finishConstant(LineSource& in, Lead& lead, bool integerItem, bool afterRepeat) {
+  Constant k;
+  Mantissa& m = lead.m;
   if (in.peek() == '.') {
     if (integerItem) { k.status = ReadStatus::InvalidInteger; return k; }
     in.get();
-    while (isDigit(in.peek())) takeDigit(in.get(), false);
+    while (isDigit(in.peek())) m.take(in.get(), false);
   }
-  if (mantissa == 0) {
-    c = in.peek();
+  int c = in.peek();
+  if (m.count == 0) {
     if (c == ',' || c == '/' || (afterRepeat && (isBlank(c) || c == '\n'))) {
       k.null = true;
       return k;
@@ -130,11 +142,10 @@ Constant readConstant(LineSource& in, bool integerItem, bool afterRepeat) {
     k.status = ReadStatus::InvalidNumber;
     return k;
   }
-  c = in.peek();
   bool letter = c == 'E' || c == 'e' || c == 'D' || c == 'd';
   if (letter && integerItem) { k.status = ReadStatus::InvalidInteger; return k; }
   long long exponent = 0;
-  if (letter || (!integerItem && (c == '+' || c == '-'))) {
+  if (letter || c == '+' || c == '-') {
     in.get();
     bool expNegative = false;
     if (letter) {
@@ -153,7 +164,7 @@ Constant readConstant(LineSource& in, bool integerItem, bool afterRepeat) {
     }
     if (expNegative) exponent = -exponent;
   }
-  k.value = toDouble(negative, digits, scale + exponent);
+  k.value = toDouble(lead.sign == '-', m.digits, m.scale + exponent);
   return k;
 }
 
@@ -176,28 +187,21 @@ ReadResult readListFrom(LineSource& in, const InItem* items, size_t count) {
     if (c == '/') { in.get(); break; }
     if (c == ',') { in.get(); ++k; continue; }
 
-    // A repeat count: digits, optionally after a sign, directly followed by '*'.
+    // A repeat count: digits, optionally after a plus sign, directly followed by '*'.
     long long repeat = 1;
     bool afterRepeat = false;
-    {
-      size_t off = (c == '+' || c == '-') ? 1 : 0;
-      size_t nd = 0;
-      while (isDigit(in.peek(off + nd))) ++nd;
-      if (nd > 0 && in.peek(off + nd) == '*') {
-        bool nonzero = false;
-        long long count40 = 0;
-        for (size_t j = 0; j < nd; ++j) {
-          int d = in.peek(off + j) - '0';
-          if (d != 0) nonzero = true;
-          if (count40 < 1000000000LL) count40 = count40 * 10 + d;  // saturates far above any list
-        }
-        if (c == '-' || !nonzero || nd > 40) { r.status = ReadStatus::BadRepeat; return r; }
-        for (size_t j = 0; j < off + nd + 1; ++j) in.get();
-        repeat = count40;
-        afterRepeat = true;
+    Lead lead = readLead(in);
+    if (lead.m.count > 0 && in.peek() == '*') {
+      if (lead.sign == '-' || !lead.nonzero || lead.m.count > 40) {
+        r.status = ReadStatus::BadRepeat;
+        return r;
       }
+      in.get();
+      repeat = lead.count;
+      afterRepeat = true;
+      lead = readLead(in);
     }
-    Constant v = readConstant(in, items[k].kind == InItem::Int, afterRepeat);
+    Constant v = finishConstant(in, lead, items[k].kind == InItem::Int, afterRepeat);
     if (v.status != ReadStatus::Ok) { r.status = v.status; return r; }
     if (v.null) {
       // A null leaves its items unchanged; no separator comma is taken after it.
@@ -208,7 +212,7 @@ ReadResult readListFrom(LineSource& in, const InItem* items, size_t count) {
     while (isBlank(in.peek())) in.get();
     if (in.peek() == ',') in.get();
   }
-  r.metEnd = skipRestOfLine(in);
+  r.metEnd = in.skipLine();
   return r;
 }
 
@@ -222,7 +226,7 @@ ReadResult readLineFrom(LineSource& in, std::string& item, size_t n) {
     if (c == LineSource::kEnd) { r.status = ReadStatus::EndOfFile; return r; }
     item[taken++] = static_cast<char>(in.get());
   }
-  r.metEnd = skipRestOfLine(in);
+  r.metEnd = in.skipLine();
   return r;
 }
 

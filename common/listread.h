@@ -1,43 +1,57 @@
 #pragma once
-// The free-format reader and the whole-line reader on a source of lines,
+// The free-format reader and the whole-line reader on a source of bytes,
 // without channels: errors come back as codes, which the record layer turns
 // into the fatal end of the run.
 #include <cstddef>
-#include <cstdio>
+#include <cstdint>
 #include <string>
-
-#include "common/records.h"
+#include <vector>
 
 namespace rec {
 
-// A source of lines: the deck file, or a text in memory for tests.
+// One item of the free-format reader, bound to the variable it fills.
+struct InItem {
+  enum Kind { Int, Dbl } kind;
+  void* p;
+  InItem(int32_t& v) : kind(Int), p(&v) {}
+  InItem(double& v) : kind(Dbl), p(&v) {}
+};
+
+// The bytes of a deck, read through a buffer of fixed size so that a line of
+// any length costs no more memory than the buffer: the deck file (a file
+// descriptor, also a pipe) or a text in memory for tests.
 class LineSource {
  public:
-  explicit LineSource(FILE* f) : file_(f) {}
-  explicit LineSource(std::string text) : text_(std::move(text)), fromText_(true) {}
-  ~LineSource();
-  LineSource(const LineSource&) = delete;
-  LineSource& operator=(const LineSource&) = delete;
+  explicit LineSource(int fd);
+  explicit LineSource(std::string text);
 
-  static constexpr int kEnd = -1;  // end of the file
-  // The character at offset k of the rest of the current line; '\n' stands
-  // for the line end and kEnd for the end of the file.
-  int peek(size_t k = 0);
-  // Takes one character (a '\n' moves to the next line).
-  int get();
+  static constexpr int kEnd = -1;  // end of the file, or a read the system failed
+  // The next byte ('\n' is the line end), or kEnd.
+  int peek() { return pos_ < len_ ? static_cast<unsigned char>(data_[pos_]) : peekSlow(); }
+  // Takes the next byte.
+  int get() {
+    int c = peek();
+    if (c != kEnd) ++pos_;
+    return c;
+  }
+  // Skips the rest of the current line with its line end; true when the end
+  // of the file came first.
+  bool skipLine();
+  // The system's error number of a failed read (kEnd was returned for it), or 0.
+  // A statement that meets it ends as at the end of the file; the record layer
+  // reports the system's error instead.
+  int error() const { return error_; }
 
  private:
-  bool load();  // makes the next line current; false at the end of the file
-  FILE* file_ = nullptr;
+  int peekSlow();
+  int fd_ = -1;
   std::string text_;
-  size_t textPos_ = 0;
-  bool fromText_ = false;
-  char* raw_ = nullptr;
-  size_t rawCap_ = 0;
-  std::string line_;      // current line without its line end
-  bool loaded_ = false;   // a current line is held
-  bool newline_ = false;  // the current line ends with a line feed
+  std::vector<char> buffer_;
+  const char* data_ = nullptr;
   size_t pos_ = 0;
+  size_t len_ = 0;
+  bool ended_ = false;
+  int error_ = 0;
 };
 
 enum class ReadStatus {
@@ -58,8 +72,9 @@ struct ReadResult {
 // the last line.
 ReadResult readListFrom(LineSource& in, const InItem* items, size_t count);
 
-// One whole-line statement: the next line's first n bytes into item.
-// EndOfFile when the file ends before n bytes and before a line end.
+// One whole-line statement: the next line's first n bytes into item, the rest
+// of the line skipped without being kept. EndOfFile when the file ends before
+// n bytes and before a line end.
 ReadResult readLineFrom(LineSource& in, std::string& item, size_t n);
 
 }  // namespace rec

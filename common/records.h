@@ -2,13 +2,15 @@
 // The record layer: numbered channels connected to files of the working
 // directory, the deck readers, the report writers and the two ends of a run
 // (normal stop and fatal input/output end). The only way the programs touch
-// files.
+// files. Every input/output failure, reading or writing, ends the run through
+// the fatal end; nothing is thrown past this interface.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "common/format.h"
+#include "common/listread.h"
+#include "common/writers.h"
 
 namespace rec {
 
@@ -17,7 +19,9 @@ namespace rec {
 void startRun();
 
 // Connects a channel to a file of the working directory (trailing blanks of the
-// name ignored). mustExist: a missing file is the fatal "open" error.
+// name ignored). mustExist: a deck, opened for reading only, a missing file
+// being the fatal "open" error; otherwise opened for reading and writing, a
+// missing file created empty.
 void open(int unit, const std::string& name, bool mustExist);
 // Disconnects a channel, cutting a written file after its last written line.
 void close(int unit);
@@ -26,13 +30,6 @@ void close(int unit);
 // blank-filled). layout is "(60A)" or "(26A)".
 void readLine(int unit, const char* layout, std::string& item, size_t n);
 
-// One item of the free-format reader, bound to the variable it fills.
-struct InItem {
-  enum Kind { Int, Dbl } kind;
-  void* p;
-  InItem(int32_t& v) : kind(Int), p(&v) {}
-  InItem(double& v) : kind(Dbl), p(&v) {}
-};
 // Free-format reader: fills some or all of the items from the next lines.
 void readList(int unit, std::initializer_list<InItem> items);
 

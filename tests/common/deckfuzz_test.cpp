@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "common/format.h"
+#include "common/writers.h"
 #include "common/listread.h"
 
 using namespace rec;

@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "common/format.h"
+#include "common/layout.h"
+#include "common/writers.h"
 
 using namespace rec;
 

@@ -1,0 +1,82 @@
+#pragma once
+// The table of channels 0 to 99 (internal to the record layer): each
+// connected channel's file descriptor, name, marks, its deck reader and its
+// output buffer.
+//
+// Output is kept in a buffer of fixed size per channel. A statement's lines
+// are appended whole and only then counted as written, so that a signal
+// handler that writes the counted bytes always leaves a file that ends at the
+// end of a record. Everything that changes what the handler reads (the
+// descriptor, the buffer, the file position, the connection itself) is done
+// with the handled signals blocked; the hot path, appending a record inside
+// the buffer, needs no system call.
+#include <atomic>
+#include <csignal>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/listread.h"
+
+namespace rec {
+
+constexpr int kChannels = 100;
+
+struct Channel {
+  bool connected = false;
+  bool standard = false;     // standard error, input or output: never closed or cut
+  bool regular = false;      // a regular file: the only kind that is cut
+  int fd = -1;
+  std::string name;
+  volatile std::sig_atomic_t writeMark = 0;
+  bool endMark = false;
+  bool lineFlush = false;    // written out at the end of every statement (stderr, a terminal)
+  int openError = 0;         // a standard stream that was closed at the start: EBADF
+  std::unique_ptr<LineSource> input;  // created at the first read
+
+  // Output: bytes [0, held) of out are complete records not yet written;
+  // written counts the bytes already in the file since the connection.
+  char* out = nullptr;
+  size_t capacity = 0;
+  std::atomic<size_t> held{0};
+  long long written = 0;
+};
+
+extern Channel channels[kChannels];
+
+// Installs the signal handlers (signals.cpp).
+void installSignalHandlers();
+// Blocks the handled signals for its lifetime (signals.cpp).
+class SignalBlock {
+ public:
+  SignalBlock();
+  ~SignalBlock();
+  SignalBlock(const SignalBlock&) = delete;
+  SignalBlock& operator=(const SignalBlock&) = delete;
+ private:
+  sigset_t old_;
+};
+
+// Connects a standard stream at the start of the run.
+void connectStandard(int unit, int fd);
+// Opens a file: with mustExist for reading only, a missing file being the
+// fatal "open" error; without it for reading and writing, a missing file
+// created empty. Any failure is the fatal "open" error.
+void openChannel(int unit, const std::string& name, bool mustExist);
+// The connected channel, default-named "fort.N" when it was not.
+Channel& channelFor(int unit);
+// Appends the lines of one statement, each with its line end, as one record.
+void putRecord(int unit, Channel& ch, const std::vector<std::string>& lines);
+// Writes the held records of a channel to its file.
+void flushChannel(int unit, Channel& ch);
+// Flushes, cuts after the last written byte when the write mark is set, and
+// disconnects. A failure is the fatal end (the failed channel disconnected
+// first).
+void closeChannel(int unit);
+// Disconnects a channel without writing its held bytes (a channel that failed).
+void dropChannel(int unit);
+// Writes n bytes on a descriptor, ignoring failures: the lines of the fatal end
+// and of the signal handlers. Async-signal-safe.
+void rawWrite(int fd, const char* p, size_t n);
+
+}  // namespace rec
