@@ -44,21 +44,29 @@ long long sizeOf(int fd) {
   return fstat(fd, &st) == 0 ? static_cast<long long>(st.st_size) : -1;
 }
 
+// A transfer the system failed: the context word of the fatal end and the
+// system's error number (0: none; the failed cut reports its own message).
+struct Failure {
+  const char* context = nullptr;
+  int err = 0;
+  explicit operator bool() const { return context != nullptr; }
+};
+
 // Cuts a written file at the position after its last written byte, when the
 // file reaches beyond it. Called with the handled signals blocked.
-void cutAtPosition(int unit, Channel& ch) {
-  if (ch.standard || !ch.regular) return;
+Failure cutAtPosition(Channel& ch) {
+  if (ch.standard || !ch.regular) return {};
   long long end = ch.written + static_cast<long long>(ch.held.load());
-  if (sizeOf(ch.fd) > end && ftruncate(ch.fd, static_cast<off_t>(end)) != 0)
-    failChannel(unit, "endfile", std::string("truncation failed in endfile"));
+  if (sizeOf(ch.fd) > end && ftruncate(ch.fd, static_cast<off_t>(end)) != 0) return {"endfile", 0};
+  return {};
 }
 
 // Writes bytes of a statement's records on the channel's descriptor. After a
 // failure the file is cut back to its last complete line, so that even a full
 // disk or a file-size limit leaves whole lines. Called with the handled signals
 // blocked.
-void writeBytes(int unit, Channel& ch, const char* p, size_t n) {
-  if (ch.openError) failChannel(unit, "write", ch.openError);
+Failure writeBytes(Channel& ch, const char* p, size_t n) {
+  if (ch.openError) return {"write", ch.openError};
   size_t done = 0;
   while (done < n) {
     ssize_t got = write(ch.fd, p + done, n - done);
@@ -74,9 +82,36 @@ void writeBytes(int unit, Channel& ch, const char* p, size_t n) {
       int ignored = ftruncate(ch.fd, static_cast<off_t>(ch.written + static_cast<long long>(keep)));
       (void)ignored;
     }
-    failChannel(unit, "write", err);
+    return {"write", err};
   }
   ch.written += static_cast<long long>(n);
+  return {};
+}
+
+Failure flushHeld(Channel& ch) {
+  if (!ch.connected || ch.held.load() == 0) return {};
+  Failure f = writeBytes(ch, ch.out, ch.held.load());
+  if (!f) ch.held.store(0);
+  return f;
+}
+
+// Flushes, cuts and closes a channel; on a failure the channel is left for
+// the caller to drop.
+Failure closeHeld(Channel& ch) {
+  if (Failure f = flushHeld(ch)) return f;
+  if (!ch.standard) {
+    if (ch.writeMark)
+      if (Failure f = cutAtPosition(ch)) return f;
+    int fd = ch.fd;
+    ch.fd = -1;
+    if (close(fd) != 0 && errno != EINTR) return {"write", errno};
+  }
+  return {};
+}
+
+[[noreturn]] void fail(int unit, Failure f) {
+  if (f.err == 0) failChannel(unit, f.context, std::string("truncation failed in endfile"));
+  failChannel(unit, f.context, f.err);
 }
 
 // Keeps a descriptor away from 0, 1 and 2, so that a file the run opens never
@@ -162,13 +197,13 @@ void putRecord(int unit, Channel& ch, const std::vector<std::string>& lines) {
     // never holds bytes of an earlier run behind this run's lines, even when
     // the run is killed before its channels are closed.
     SignalBlock block;
-    if (ch.openError) failChannel(unit, "write", ch.openError);
+    if (ch.openError) fail(unit, {"write", ch.openError});
     if (!ch.out) {
       ch.out = new char[kOutBuffer];
       ch.capacity = kOutBuffer;
     }
     if (!ch.writeMark) {
-      cutAtPosition(unit, ch);
+      if (Failure f = cutAtPosition(ch)) fail(unit, f);
       ch.writeMark = 1;
     }
   }
@@ -182,7 +217,7 @@ void putRecord(int unit, Channel& ch, const std::vector<std::string>& lines) {
       record.reserve(need);
       for (const std::string& l : lines) (record += l) += '\n';
       SignalBlock block;
-      writeBytes(unit, ch, record.data(), record.size());
+      if (Failure f = writeBytes(ch, record.data(), record.size())) fail(unit, f);
       return;
     }
   }
@@ -200,24 +235,24 @@ void putRecord(int unit, Channel& ch, const std::vector<std::string>& lines) {
 void flushChannel(int unit, Channel& ch) {
   if (!ch.connected || ch.held.load() == 0) return;
   SignalBlock block;
-  writeBytes(unit, ch, ch.out, ch.held.load());
-  ch.held.store(0);
+  if (Failure f = flushHeld(ch)) fail(unit, f);
 }
 
 void closeChannel(int unit) {
   Channel& ch = channels[unit];
   if (!ch.connected) return;
   SignalBlock block;
-  flushChannel(unit, ch);
-  if (!ch.standard) {
-    if (ch.writeMark) cutAtPosition(unit, ch);
-    if (close(ch.fd) != 0 && errno != EINTR) {
-      int err = errno;
-      ch.fd = -1;
-      failChannel(unit, "write", err);
-    }
-  }
+  if (Failure f = closeHeld(ch)) fail(unit, f);
   reset(ch);
+}
+
+bool closeChannelOrDrop(int unit) {
+  Channel& ch = channels[unit];
+  if (!ch.connected) return true;
+  SignalBlock block;
+  bool ok = !closeHeld(ch);
+  dropChannel(unit);
+  return ok;
 }
 
 void dropChannel(int unit) {

@@ -73,6 +73,9 @@ void flushChannel(int unit, Channel& ch);
 // disconnects. A failure is the fatal end (the failed channel disconnected
 // first).
 void closeChannel(int unit);
+// The fatal closing's close: as closeChannel, but a failure disconnects the
+// channel and returns false, so that the other channels are still closed.
+bool closeChannelOrDrop(int unit);
 // Disconnects a channel without writing its held bytes (a channel that failed).
 void dropChannel(int unit);
 // Writes n bytes on a descriptor, ignoring failures: the lines of the fatal end

@@ -15,6 +15,7 @@ DiagnosticState diag;
 namespace {
 
 bool inFatal = false;
+const char kSecondFatal[] = "Internal error: a fatal error was already reported; aborting\n";
 
 }  // namespace
 
@@ -38,8 +39,7 @@ void fatal(const char* context, const std::string& message) {
   sigfillset(&all);
   sigprocmask(SIG_BLOCK, &all, nullptr);
   if (inFatal) {
-    static const char notice[] = "Internal error: a fatal error was already reported; aborting\n";
-    rawWrite(2, notice, sizeof notice - 1);
+    rawWrite(2, kSecondFatal, sizeof kSecondFatal - 1);
     abortNow();
   }
   inFatal = true;
@@ -52,9 +52,16 @@ void fatal(const char* context, const std::string& message) {
   lines += std::string("lately ") + (diag.reading ? "reading" : "writing") + " " +
            (diag.sequential ? "sequential" : "direct") + " " +
            (diag.formatted ? "formatted" : "unformatted") + " external IO\n";
-  flushChannel(0, channels[0]);  // what the run wrote to standard error comes first
   rawWrite(2, lines.data(), lines.size());
-  for (int u = 0; u < kChannels; ++u) closeChannel(u);
+  // A second failure while closing gets one notice, and the remaining channels
+  // are still closed, so that no other file loses the lines the run wrote.
+  bool noticed = false;
+  for (int u = 0; u < kChannels; ++u) {
+    if (!closeChannelOrDrop(u) && !noticed) {
+      rawWrite(2, kSecondFatal, sizeof kSecondFatal - 1);
+      noticed = true;
+    }
+  }
   abortNow();
 }
 

@@ -155,6 +155,17 @@ TEST(LayoutText, ParsesRepeatsLiteralsSlashesAndCase) {
   EXPECT_EQ(&parseLayout("(/,' it''s',2e13.5,I5.3,i5,F9.2,26A,/)"), &l);  // cached
 }
 
+// A malformed layout text or a value of the wrong kind is a programming error:
+// the process aborts with one line, and nothing is thrown past the layer.
+TEST(LayoutText, MisuseAbortsWithoutThrowing) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  Layout out;
+  for (const char* bad : {"(Q5)", "F9.2", "(F9)", "('open", "(2E13.5"})
+    EXPECT_FALSE(tryParseLayout(bad, out)) << bad;
+  EXPECT_DEATH(parseLayout("(E13)"), "^record layer misused: malformed layout text\n$");
+  EXPECT_DEATH(formatFixed(parseLayout("(I5)"), {2.5}), "an I field needs an integer");
+}
+
 std::vector<std::string> fixed(const char* layout, const std::vector<Value>& v) {
   return formatFixed(parseLayout(layout), v);
 }

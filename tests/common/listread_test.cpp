@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
+
+#include <stdlib.h>
+#include <unistd.h>
 
 #include "common/listread.h"
 
@@ -88,6 +92,12 @@ TEST(FreeFormatReader, IntegerItems) {
       {"2147483647\n", 2147483647},
       {"2147483648\n", std::numeric_limits<int32_t>::min()},   // out of range
       {"-2147483649\n", std::numeric_limits<int32_t>::min()},
+      // A sign directly after the digits starts the exponent, for an integer
+      // item as for a double: "5+3" is one value, not 5 and then 3.
+      {"5+3\n", 5000},
+      {"10-1\n", 1},
+      {"+25-1,\n", 2},        // 2.5 truncated toward zero
+      {"1+0 9\n", 1},
   };
   for (const Case& c : cases) {
     LineSource in(c.text);
@@ -138,6 +148,8 @@ TEST(FreeFormatReader, FatalInputErrors) {
       {"1e123456789\n", false, ReadStatus::ExponentField},  // nine exponent digits
       {"1.0\n", true, ReadStatus::InvalidInteger},
       {"1e3\n", true, ReadStatus::InvalidInteger},
+      {"5-\n", true, ReadStatus::ExponentField},
+      {"5+x\n", true, ReadStatus::ExponentField},
       {"5*", false, ReadStatus::InvalidNumber},   // the end of the file is not a line end
   };
   for (const Case& c : cases) {
@@ -181,6 +193,36 @@ TEST(WholeLineReader, PadsCutsAndSkips) {
   ASSERT_EQ(readLineFrom(in, item, 5).status, ReadStatus::Ok);
   EXPECT_EQ(item, "\tTab ");
   EXPECT_EQ(readLineFrom(in, item, 5).status, ReadStatus::EndOfFile);
+}
+
+// A deck read from its file through the reader's buffer: a line much longer
+// than the buffer is skipped without being kept, and the values after it, which
+// straddle a buffer boundary, are read as from a text.
+TEST(WholeLineReader, LinesLongerThanTheReadBufferFromAFile) {
+  char name[] = "/tmp/listread-test-XXXXXX";
+  int fd = mkstemp(name);
+  ASSERT_GE(fd, 0);
+  std::string deck = "title " + std::string(300000, 'x') + "\n" +
+                     std::string(65530, ' ') + "12.5 7\nname\n";
+  ASSERT_EQ(write(fd, deck.data(), deck.size()), static_cast<ssize_t>(deck.size()));
+  ASSERT_EQ(lseek(fd, 0, SEEK_SET), 0);
+  LineSource in(fd);
+  std::string item;
+  ASSERT_EQ(readLineFrom(in, item, 60).status, ReadStatus::Ok);
+  EXPECT_EQ(item, "title " + std::string(54, 'x'));
+  double d = 0;
+  int32_t i = 0;
+  InItem items[] = {d, i};
+  ASSERT_EQ(readListFrom(in, items, 2).status, ReadStatus::Ok);
+  EXPECT_EQ(d, 12.5);
+  EXPECT_EQ(i, 7);
+  ReadResult last = readLineFrom(in, item, 4);
+  EXPECT_EQ(last.status, ReadStatus::Ok);
+  EXPECT_EQ(item, "name");
+  EXPECT_EQ(readLineFrom(in, item, 4).status, ReadStatus::EndOfFile);
+  EXPECT_EQ(in.error(), 0);
+  close(fd);
+  unlink(name);
 }
 
 TEST(WholeLineReader, LastLineWithoutLineEnd) {

@@ -18,19 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ReportFiles : public ::testing::Test {
+class ReportFiles : public ScratchDir {
  protected:
-  void SetUp() override {
-    old_ = fs::current_path();
-    char tmpl[] = "/tmp/report-test-XXXXXX";
-    dir_ = mkdtemp(tmpl);
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    rec::close(21);
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
   // What write leaves in a fresh file (a file opened and never written
   // keeps its old contents, so each call starts without one).
   std::string written(const std::function<void()>& write) {
@@ -40,8 +29,6 @@ class ReportFiles : public ::testing::Test {
     rec::close(21);
     return slurp("r.out");
   }
-  fs::path old_;
-  std::string dir_;
 };
 
 const std::string kRule = std::string(39, '-');
