@@ -137,13 +137,24 @@ void rawWrite(int fd, const char* p, size_t n) {
   }
 }
 
-void connectStandard(int unit, int fd) {
-  SignalBlock block;
+namespace {
+
+// Connects a channel to an open descriptor, with the handled signals blocked.
+Channel& connect(int unit, int fd, const std::string& name) {
   Channel& ch = channels[unit];
   reset(ch);
   ch.connected = true;
-  ch.standard = true;
   ch.fd = fd;
+  ch.name = name;
+  return ch;
+}
+
+}  // namespace
+
+void connectStandard(int unit, int fd) {
+  SignalBlock block;
+  Channel& ch = connect(unit, fd, std::string());
+  ch.standard = true;
   if (fcntl(fd, F_GETFD) < 0) ch.openError = EBADF;  // closed when the run started
   ch.lineFlush = unit == 0 || isatty(fd) == 1;
 }
@@ -173,12 +184,8 @@ void openChannel(int unit, const std::string& name, bool mustExist) {
   struct stat st;
   bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   SignalBlock block;
-  Channel& ch = channels[unit];
-  reset(ch);
-  ch.connected = true;
+  Channel& ch = connect(unit, fd, name);
   ch.regular = regular;
-  ch.fd = fd;
-  ch.name = name;
   ch.writeMark = created ? 1 : 0;
 }
 
