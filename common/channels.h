@@ -44,6 +44,10 @@ struct Channel {
 
 extern Channel channels[kChannels];
 
+// The signal handler reads the count of held bytes while the run may be
+// changing it: it must be a plain lock-free load.
+static_assert(std::atomic<size_t>::is_always_lock_free, "held-byte count must be lock-free");
+
 // Installs the signal handlers (signals.cpp).
 void installSignalHandlers();
 // Blocks the handled signals for its lifetime (signals.cpp).
