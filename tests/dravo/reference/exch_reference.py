@@ -42,8 +42,8 @@ def load_base():
         ('                    Z2J0 = C(0.0)\n'
          '                    Z2J = [C(0.0), C(0.0), C(0.0)]\n',
          '                    Z2J0, Z2J = EXCHANGE(locals())\n'),
-        ("out['stdout'].append(list_line([' ILOOP=', 0]))",
-         "out['stdout'].append(list_line([' ILOOP=', ILOOP_STATE[0]]))"),
+        ("out['stdout'].append(record(' ILOOP=', 0))",
+         "out['stdout'].append(record(' ILOOP=', ILOOP_STATE[0]))"),
     ]
     for old, new in anchors:
         if src.count(old) != 1:
