@@ -14,7 +14,7 @@ double pauliWeight(double Tf, double EPB, Form form) {
   double P = 1;
   if (form == Form::Current) {
     // A threshold of at most the single-precision 0.1 blocks nothing.
-    if (Tf < EPB / HBARC && std::fabs(EPB) > 0.10000000149011612) P = 0;
+    if (Tf < EPB / HBARC && std::fabs(EPB) > double(0.1f)) P = 0;
   } else {
     if (Tf < std::fabs(EPB) / HBARC) P = 0;
   }
