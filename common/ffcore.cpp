@@ -1,26 +1,30 @@
 #include "common/ffcore.h"
 
+#include "common/constants.h"
+
 namespace ff {
 
 namespace {
 
 // Dirac charges c_j of the singlet, isovector and octet currents (the octet
 // one is the single-precision sqrt(3)/2).
-constexpr double kF1J[3] = {1, 0.5, 0.8660253882408142};
-// Anomalous moments k_j; the singlet one is the sum of the proton and
-// neutron moments, 1.79285 - 1.91304, shifted by MUS.
-constexpr double kSingletMoment = -0.12019000000000002;
+constexpr double kF1J[3] = {1, 0.5, double(0.8660254f)};
+// Anomalous moments of proton and neutron; k_j of the currents, the singlet
+// one the sum of the two nucleon moments, shifted by MUS.
+constexpr double kProtonMoment = 1.79285;
+constexpr double kNeutronMoment = -1.91304;
+constexpr double kSingletMoment = kProtonMoment + kNeutronMoment;
 constexpr double kF2J3 = 1.852945;
 constexpr double kF2J8 = -0.10408759141266348;
 // Axial charges g_j (single-precision values); the singlet one is shifted by GAS.
-constexpr double kSingletAxial = 0.18333333730697632;
-constexpr double kG1J3 = 0.6299999952316284;
+constexpr double kSingletAxial = double(0.18333334f);
+constexpr double kG1J3 = double(0.63f);
 constexpr double kG1J8 = 0.15877133031808746;
 
-constexpr double kHbarc = 197.3;      // MeV fm, this routine's own value
-constexpr double kMass = 939;         // MeV
+constexpr double kHbarc = phys::kFormFactorHbarc;  // MeV fm, this routine's own value
+constexpr double kMass = phys::kFormFactorMass;     // MeV
 constexpr double kDipole2 = 705600;   // (840 MeV)²
-constexpr double kGalster = 5.599999904632568;  // single-precision 5.6
+constexpr double kGalster = double(5.6f);
 
 }  // namespace
 
@@ -35,10 +39,10 @@ Core ffcore(int32_t IDIP, int32_t INUC, double QNU2, double MUS, double GAS, dou
   r.GD = (1 / tD) / tD;
   r.tau = ((r.QQ * 0.25) / kMass) / kMass;
   if (INUC == 1) {
-    r.kappa = 1.79285;
+    r.kappa = kProtonMoment;
     r.charge = 1;
   } else {
-    r.kappa = -1.91304;
+    r.kappa = kNeutronMoment;
     r.charge = 0;
   }
   if (IDIP == 0) {

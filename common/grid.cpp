@@ -74,4 +74,12 @@ double SimpsonTrapezoid::trapezoidBracket() const {
 double SimpsonTrapezoid::simpson(double h) const { return simpsonBracket() * h / 3; }
 double SimpsonTrapezoid::trapezoid(double h) const { return trapezoidBracket() * h; }
 
+double SimpsonTrapezoid::simpsonFirstEndFirst(double h) const {
+  return (((sumW - first) - last) * h) / 3;
+}
+
+double SimpsonTrapezoid::trapezoidEndsPaired(double h) const {
+  return (sum - (first + last) * 0.5) * h;
+}
+
 }  // namespace grid

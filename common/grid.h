@@ -67,6 +67,27 @@ struct SimpsonTrapezoid {
   // The plain values for a step h: bracket·h/3 and bracket·h.
   double simpson(double h) const;
   double trapezoid(double h) const;
+
+  // dravo's sums over the final-nucleon energy E' and the lepton's kinetic
+  // energy T close the same running sums with the ends in another order:
+  // (((Σ w·f - f_first) - f_last)·h)/3 and (Σ f - (f_first + f_last)·0.5)·h,
+  // whatever the number of points (0 without points only for finite h).
+  // Their order differs because dravo takes the ends first-then-last and
+  // halves them as a pair; its cross sections carry the bits of that order.
+  double simpsonFirstEndFirst(double h) const;
+  double trapezoidEndsPaired(double h) const;
 };
+
+// The Simpson rule of dravo's exchange terms over the internal momentum
+// k = s, 2s, ..., k_F: weights 4, 2, 4, ..., 4 (nextSimpsonWeight from 4),
+// then every sum closed as (s/3)·(Σ w·f - f_last). Its order differs because
+// the end k = 0, where the integrand vanishes, is not on the grid (only the
+// last end is brought back to weight 1) and s/3 is formed once for all the
+// sums of a term.
+inline double exchangeThirdStep(double s) { return s / 3.0; }
+template <class V>
+inline V closeExchangeSum(double thirdStep, V sumW, V last) {
+  return thirdStep * (sumW - last);
+}
 
 }  // namespace grid

@@ -7,13 +7,14 @@
 // Slot k of a block (counted from 1, as in the formulas) is slot[k - 1].
 #include <cstdint>
 
+#include "common/constants.h"
+
 namespace dravo {
 
-// Nucleon masses in fm^-1: 938.3 MeV and 939.6 MeV divided by 197.33.
-constexpr double kProtonMass = 4.754978969239345;
-constexpr double kNeutronMass = 4.761566918360107;
-// hbar*c in MeV fm: every input energy and momentum is divided by it.
-constexpr double HBARC = 197.33;
+// Nucleon masses in fm^-1 (938.3 MeV and 939.6 MeV over hbar*c) and hbar*c.
+using phys::HBARC;
+using phys::kNeutronMass;
+using phys::kProtonMass;
 
 // Nucleon mass M (fm^-1).
 struct cons {

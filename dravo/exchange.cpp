@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/grid.h"
+
 namespace dravo {
 
 void makeExchangeTerm(ExchangeRole role, const ExchangeRun& run, const EPoint& ep, const XPoint& xp,
@@ -83,7 +85,7 @@ int32_t runExchangeGrid(const ExchangeTerm& t, CurrentSums& s, int32_t& ILOOP,
     exchangeGeometry(t, k, w, g);
     exchangePieces(t, g, p);
     accumulatePieces(p, g.wZk, sums);
-    w = 6.0 - w;
+    w = grid::nextSimpsonWeight(w);
     k = k + t.SK;
   }
   ILOOP = iloop;

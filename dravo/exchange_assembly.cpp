@@ -1,11 +1,13 @@
 #include "dravo/exchange_assembly.h"
 
+#include "common/grid.h"
+
 namespace dravo {
 
 namespace {
 
-// S := h (S - Z P) for one complex sum.
-inline void closeOne(double h, Cplx Z, Cplx P, Cplx& S) { S = h * (S - Z * P); }
+// S := h (S - Z P) for one complex sum, h = s_k/3.
+inline void closeOne(double h, Cplx Z, Cplx P, Cplx& S) { S = grid::closeExchangeSum(h, S, Z * P); }
 
 inline void closeVec(double h, Cplx Z, const Sph& P, Sph& S) {
   for (int c = 1; c <= 3; ++c) closeOne(h, Z, P(c), S(c));
@@ -52,7 +54,7 @@ void sixCurrents(const NineSums& s, const CurrentSums& sums, const AssemblyFacto
 
 void closeExchangeSums(double SK, int32_t points, Cplx Z, const ExchangePieces& p, CurrentSums& s) {
   if (points < 1) return;
-  const double h = SK / 3.0;
+  const double h = grid::exchangeThirdStep(SK);
   closeVec(h, Z, p.DONEV, s.ONEV);
   closeVec(h, Z, p.DTWOV, s.TWOV);
   closeVec(h, Z, p.DVFV, s.VFV);
@@ -72,10 +74,10 @@ void closeExchangeSums(double SK, int32_t points, Cplx Z, const ExchangePieces& 
   closeOne(h, Z, p.DA3T1V0, s.A3T1V0);
   closeOne(h, Z, p.DA3T2V0, s.A3T2V0);
   // The real pieces: I := h (I - g Z).
-  s.I1 = h * (s.I1 - p.g1 * Z);
-  s.I2 = h * (s.I2 - p.g2 * Z);
-  s.I3 = h * (s.I3 - p.g3 * Z);
-  s.I4 = h * (s.I4 - p.g4 * Z);
+  s.I1 = grid::closeExchangeSum(h, s.I1, p.g1 * Z);
+  s.I2 = grid::closeExchangeSum(h, s.I2, p.g2 * Z);
+  s.I3 = grid::closeExchangeSum(h, s.I3, p.g3 * Z);
+  s.I4 = grid::closeExchangeSum(h, s.I4, p.g4 * Z);
 }
 
 void scaleExchangeSums(double r, CurrentSums& s) {

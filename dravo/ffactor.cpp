@@ -1,5 +1,6 @@
 #include "dravo/ffactor.h"
 
+#include "common/constants.h"
 #include "common/ffcore.h"
 
 namespace dravo {
@@ -28,9 +29,9 @@ void ffactor(const int32_t& IDIP, const int32_t& INUC, const int32_t& IFLAG, con
   F2 = r.FF2[n];
   G1 = r.GG1[n];
   if (IFLAG != 0)
-    FCOUP = 0.1323386071156492;
+    FCOUP = phys::kWeakFCOUP;
   else
-    FCOUP = 5.324825041090917e-05 / (QNU2 * QNU2);
+    FCOUP = phys::kAlpha2 / (QNU2 * QNU2);
 }
 
 }  // namespace dravo

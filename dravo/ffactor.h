@@ -11,8 +11,8 @@ namespace dravo {
 
 // F1 (Dirac), F2 (Pauli), G1 (axial): the coupled combinations of the
 // nucleon INUC (1 proton; any other value the neutron combination) at QNU2
-// (fm^-2), whatever IFLAG; FCOUP = 0.1323386071156492 when IFLAG != 0, else
-// 5.324825041090917e-05/(QNU2*QNU2). CPA0, CPA3, CPA8 are the axial couplings
+// (fm^-2), whatever IFLAG; FCOUP = phys::kWeakFCOUP when IFLAG != 0, else
+// alpha^2/(QNU2*QNU2). CPA0, CPA3, CPA8 are the axial couplings
 // gamma_0, gamma_3, gamma_8; CPV0, CPV3, CPV8 the vector couplings beta_0,
 // beta_3, beta_8. Reads slot 10 of ffb (AXMASS, MeV) and writes slots 1-9.
 void ffactor(const int32_t& IDIP, const int32_t& INUC, const int32_t& IFLAG, const double& QNU2,

@@ -162,40 +162,26 @@ int32_t kineticEnergyPoints(const Run& run) {
   return grid::pointCount(run.T0, kineticEnergyTop(run), run.DT, 13.0f);
 }
 
-void EIntegral::add(double S, double T) {
-  if (!any) {
-    Sfirst = S;
-    Tfirst = T;
-    any = true;
-  }
-  Slast = S;
-  Tlast = T;
-  sumS = sumS + S * w;
-  w = 6 - w;
-  sumT = sumT + T;
+void EIntegral::add(double Sx, double Tx) {
+  S.add(Sx);
+  T.add(Tx);
 }
 
-double EIntegral::simpson(double h) const {
-  return any ? (((sumS - Sfirst) - Slast) * h) / 3 : 0.0;
-}
+double EIntegral::simpson(double h) const { return S.any ? S.simpsonFirstEndFirst(h) : 0.0; }
 
-double EIntegral::trapezoid(double h) const {
-  return any ? (sumT - (Tfirst + Tlast) * 0.5) * h : 0.0;
-}
+double EIntegral::trapezoid(double h) const { return T.any ? T.trapezoidEndsPaired(h) : 0.0; }
 
 Totals kineticEnergyLoop(const Run& run, LoopWork& work, pfin& pf) {
   Totals tot;
   const int32_t nT = kineticEnergyPoints(run);
-  double sumS = 0.0, sumT = 0.0;
-  double SIGSfirst = 0.0, SIGTfirst = 0.0, SIGSend = 0.0, SIGTend = 0.0;
-  bool firstT = true;
+  grid::SimpsonTrapezoid sumS, sumT;  // trapezoid sums of SIGS and SIGT over T
   double T = run.T0;
   for (int32_t iT = 0; iT < nT; ++iT, T = T + run.DT) {
     const TPoint tp = kineticEnergyPoint(run, T);
     const EBounds eb = finalEnergyBounds(run, tp);
     const grid::Grid g = grid::gridFromCount(eb.lo, eb.up, run.NEF, 30.0);
     if (eb.lo > g.raised) {  // empty final-energy range: no line
-      if (iT == nT - 1) SIGSend = SIGTend = 0.0;
+      if (iT == nT - 1) sumS.last = sumT.last = 0.0;  // enters the totals as 0
       continue;
     }
     EIntegral ei;
@@ -221,18 +207,11 @@ Totals kineticEnergyLoop(const Run& run, LoopWork& work, pfin& pf) {
     const double SIGT = COULF * VT;
     rec::writeFixed(kMusigx, "(2F9.2,4E13.5,i5)",
                     {(tp.El - run.ML) * HBARC, run.ENU * HBARC, SIGS, SIGT, COULF, T, npts});
-    sumS = sumS + SIGS;
-    sumT = sumT + SIGT;
-    if (firstT) {
-      SIGSfirst = SIGS;
-      SIGTfirst = SIGT;
-      firstT = false;
-    }
-    SIGSend = SIGS;
-    SIGTend = SIGT;
+    sumS.add(SIGS);
+    sumT.add(SIGT);
   }
-  tot.sigS = HBARC * ((sumS - (SIGSend + SIGSfirst) * 0.5) * run.DT);
-  tot.sigT = HBARC * ((sumT - (SIGTfirst + SIGTend) * 0.5) * run.DT);
+  tot.sigS = HBARC * sumS.trapezoidEndsPaired(run.DT);
+  tot.sigT = HBARC * sumT.trapezoidEndsPaired(run.DT);
   tot.ILOOP = work.spins.pair[3].ILOOP;
   return tot;
 }

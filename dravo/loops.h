@@ -6,6 +6,7 @@
 // totals on standard output and in "integx.out". Warnings on channel 36.
 #include <cstdint>
 
+#include "common/grid.h"
 #include "dravo/blocks.h"
 #include "dravo/point.h"
 #include "dravo/spinors.h"
@@ -41,11 +42,8 @@ int32_t kineticEnergyPoints(const Run& run);
 // Simpson weights 2, 4, 2, ... over the computed points in order (a point
 // without a |q| range is not added and does not advance the weight).
 struct EIntegral {
-  double sumS = 0.0, sumT = 0.0;  // sum of w S_x and sum of T_x
-  double w = 2.0;                 // weight of the next computed point
-  double Sfirst = 0.0, Tfirst = 0.0, Slast = 0.0, Tlast = 0.0;
-  bool any = false;               // a point has been computed
-  void add(double S, double T);
+  grid::SimpsonTrapezoid S, T;  // sums of S_x and of T_x over the computed points
+  void add(double Sx, double Tx);
   // ((sum w S - S_first - S_last) h)/3, and 0 without computed points
   double simpson(double h) const;
   // (sum T - (T_first + T_last) 0.5) h, and 0 without computed points

@@ -26,6 +26,7 @@
 #include <cstdint>
 
 #include "common/complex.h"
+#include "common/constants.h"
 
 namespace dravo {
 
@@ -33,7 +34,7 @@ namespace dravo {
 constexpr Cplx I(0.0, 1.0);
 
 // Squared pion mass, fm^-2.
-constexpr double XMPI2 = 0.4820087282435328;
+using phys::XMPI2;
 
 // Three spherical components, indexed 1 to 3 as in the formulas.
 struct Sph {

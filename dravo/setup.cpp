@@ -19,7 +19,7 @@ constexpr int kFormf = 57;    // "formf.out"
 constexpr int kIntegx = 41;   // "integx.out"
 
 // 300 MeV in fm^-1: the upper end of the flux table.
-constexpr double kFluxTop = 1.5202959509451173;
+constexpr double kFluxTop = 300 / HBARC;
 
 // The "#" banner and its empty record.
 void hashBanner(int unit) {

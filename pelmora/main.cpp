@@ -1,6 +1,7 @@
 // pelmora: superscaling (e,e') cross sections for one of four nuclei over a
 // scan of the energy transfer, read from "pelmora.in", written to standard
 // output.
+#include "common/constants.h"
 #include "common/records.h"
 #include "pelmora/npiff.h"
 #include "pelmora/program.h"
@@ -24,7 +25,7 @@ int main() {
   writeColumnHeader();
 
   const int32_t n = scanPoints(deck.WMIN, deck.WMAX, deck.WSTEP);
-  const double etaF = nuc.PFERMI / 938.5;
+  const double etaF = nuc.PFERMI / phys::kPelmoraScalingMassMeV;
   double w = deck.WMIN;
   for (int32_t i = 0; i < n; ++i) {
     writePoint(crossSection(deck, nuc, etaF, jm, w));

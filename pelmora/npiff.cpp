@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/constants.h"
 #include "common/records.h"
 
 // Constants written with an f suffix are single-precision fit parameters: the
@@ -202,9 +203,9 @@ MmdSet mmdSet(int32_t version) {
 jamasa makeJamasa() {
   jamasa jm;
   jm.pi = 3.141592653589793;
-  jm.hbarc = 197.33;
-  jm.amp = 4.753458673288399;
-  jm.amn = 4.758526326458217;
+  jm.hbarc = phys::HBARC;
+  jm.amp = phys::kPelmoraProtonMassMeV / phys::HBARC;
+  jm.amn = phys::kPelmoraNeutronMassMeV / phys::HBARC;
   return jm;
 }
 

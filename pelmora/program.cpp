@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/constants.h"
 #include "common/records.h"
 #include "common/toint.h"
 
@@ -11,9 +12,9 @@ namespace pelmora {
 namespace {
 
 // Nucleon mass of the scaling variables, MeV.
-constexpr double M = 938.5;
-// Fine-structure constant, 1/137.
-constexpr double ALPHA = 0.0072992700729927005;
+constexpr double M = phys::kPelmoraScalingMassMeV;
+// Fine-structure constant.
+constexpr double ALPHA = 1.0 / 137;
 
 // Fit of the superscaling function: height, squared width, centre, slope.
 constexpr double P1 = 1.5576f;
@@ -22,7 +23,7 @@ constexpr double P3 = -0.3014f;
 constexpr double P4 = 2.4291f;
 
 // (hbar c)^2 in MeV^2 fm^2, from hbar c = 197.33 in single precision; 1 fm^2 = 1e7 nb.
-constexpr double HBARC2 = 38939.129622644046;
+constexpr double HBARC2 = double(197.33f) * double(197.33f);
 constexpr double FM2_TO_NB = 1e-7f;
 
 // Nucleus table: A, Z, Fermi momentum and energy shift (MeV), stored in

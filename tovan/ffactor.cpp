@@ -1,10 +1,19 @@
 #include "tovan/ffactor.h"
 
+#include "common/constants.h"
+
 namespace tovan {
 
+namespace {
+// 1 - 2 sin²θ_W with the single-precision sin²θ_W = 0.233, and 1/√3 from the
+// single-precision √3.
+constexpr double kOneMinus2SinW2 = 1 - 2 * double(0.233f);
+constexpr double kInvSqrt3 = 0.5773502795520422;
+}  // namespace
+
 const ff::Couplings kNeutralCurrent = {
-    {-0.5, 0.5340000092983246, 0.30830505464918084},   // vector β_0, β_3, β_8
-    {0.5, -1.0, -0.5773502795520422},                  // axial γ_0, γ_3, γ_8
+    {-0.5, kOneMinus2SinW2, kOneMinus2SinW2 * kInvSqrt3},  // vector β_0, β_3, β_8
+    {0.5, -1.0, -kInvSqrt3},                               // axial γ_0, γ_3, γ_8
 };
 
 void ffactor(const int32_t& IDIP, const int32_t& INUC, const int32_t& IFLAG, const double& QNU2,
@@ -17,12 +26,12 @@ void ffactor(const int32_t& IDIP, const int32_t& INUC, const int32_t& IFLAG, con
     F1 = c.FF1[n];
     F2 = c.FF2[n];
     G1 = c.GG1[n];
-    FCOUP = 0.1323386071156492;
+    FCOUP = phys::kWeakFCOUP;
   } else {
     F1 = c.EFF1;
     F2 = c.EFF2 * c.kappa;
     G1 = 0;
-    FCOUP = (5.324825041090917e-05 / QNU2) / QNU2;
+    FCOUP = (phys::kAlpha2 / QNU2) / QNU2;
   }
 }
 

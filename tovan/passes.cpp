@@ -14,7 +14,7 @@ double pauliWeight(double Tf, double EPB, Form form) {
   double P = 1;
   if (form == Form::Current) {
     // A threshold of at most the single-precision 0.1 blocks nothing.
-    if (Tf < EPB / HBARC && std::fabs(EPB) > 0.10000000149011612) P = 0;
+    if (Tf < EPB / HBARC && std::fabs(EPB) > double(0.1f)) P = 0;
   } else {
     if (Tf < std::fabs(EPB) / HBARC) P = 0;
   }
@@ -113,26 +113,17 @@ PassResult nucleonPass(const PassSetup& s, int32_t p, const Responses& B, const 
   const double N0 = s.rc.N0;
   const double Np = (p == 1) ? N0 * s.d.ZNUC : (s.d.ANUC - s.d.ZNUC) * N0;
   const double h = s.w.h;
-  double w = 2;
-  double S[3] = {0, 0, 0};       // Simpson sums of f·P
-  double T[3] = {0, 0, 0};       // trapezoid sums of f·P
-  double F[3] = {0, 0, 0};       // f·P at the first point
-  double last[3] = {0, 0, 0};    // f·P at the last point
+  // Simpson and trapezoid sums of f·P for the longitudinal, transverse and
+  // axial-transverse integrands. P is 0 or 1, so weighting f·P is weighting
+  // f and then applying P.
+  grid::SimpsonTrapezoid sums[3];
   PassResult r;
 
   double Ef = s.w.Emin;
   for (int32_t j = 0; j < s.w.points; ++j) {
     const PointValues v = evaluatePoint(s, p, Ef, debug);
     const double f[3] = {v.fL, v.fT, v.fTp};
-    for (int X = 0; X < 3; ++X) {
-      S[X] += (f[X] * w) * v.P;
-      T[X] += f[X] * v.P;
-    }
-    w = grid::nextSimpsonWeight(w);
-    for (int X = 0; X < 3; ++X) {
-      if (j == 0) F[X] = f[X] * v.P;
-      last[X] = f[X] * v.P;
-    }
+    for (int X = 0; X < 3; ++X) sums[X].add(f[X] * v.P);
     r.lep = v.lep;
     Ef += h;
   }
@@ -146,9 +137,8 @@ PassResult nucleonPass(const PassSetup& s, int32_t p, const Responses& B, const 
   const double pref = ((2 * s.rc.pi * Np) / q) * 0.25 / HBARC;
   const double vX[3] = {r.lep.vL, r.lep.vT, r.lep.vTp};
   for (int X = 0; X < 3; ++X) {
-    const double fP = last[X];
-    r.R.R[2 * X] = ((S[X] - fP - F[X]) * pref * h / 3) / vX[X] + B.R[2 * X];
-    r.R.R[2 * X + 1] = ((T[X] - fP / 2 - F[X] / 2) * pref * h) / vX[X] + B.R[2 * X + 1];
+    r.R.R[2 * X] = (sums[X].simpsonBracket() * pref * h / 3) / vX[X] + B.R[2 * X];
+    r.R.R[2 * X + 1] = (sums[X].trapezoidBracket() * pref * h) / vX[X] + B.R[2 * X + 1];
   }
   return r;
 }

@@ -4,14 +4,15 @@
 // allowed by the Fermi gas and the integration grid over it.
 #include <cstdint>
 
+#include "common/constants.h"
 #include "tovan/deck.h"
 
 namespace tovan {
 
-constexpr double HBARC = 197.33;               // MeV fm
-constexpr double kM = 4.754978969239345;       // nucleon mass, fm⁻¹ (938.3 MeV)
-constexpr double kM2 = 22.609824997908465;     // its square
-constexpr double kM4 = 90.43929999163386;      // four times its square
+using phys::HBARC;                             // MeV fm
+constexpr double kM = phys::kProtonMass;       // nucleon mass, fm⁻¹ (938.3 MeV)
+constexpr double kM2 = kM * kM;                // its square
+constexpr double kM4 = 4 * kM2;                // four times its square
 
 // Run quantities in fm⁻¹ (squares in fm⁻²), set once after the header.
 struct RunConstants {

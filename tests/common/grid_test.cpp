@@ -128,4 +128,25 @@ TEST(SimpsonTrapezoid, NoPointsGiveZero) {
   EXPECT_DOUBLE_EQ(inner.sumW, 6.0);
 }
 
+// The three closings take the ends in different orders, and values near 2^53
+// show it: each rule keeps its own bits (the exact value is 2^53 - 1 or 2^53).
+TEST(SimpsonTrapezoid, EachClosingKeepsItsOrder) {
+  const double b = 9007199254740992.0;  // 2^53: b + 1 rounds back to b
+  // Points 1, 2^51, -1 with weights 2, 4, 2: Σ w·f = 2^53, first 1, last -1.
+  grid::SimpsonTrapezoid s;
+  for (double f : {1.0, b / 4, -1.0}) s.add(f);
+  ASSERT_EQ(s.sumW, b);
+  EXPECT_EQ(s.simpson(3.0), b - 1);              // ((Σ - last) - first) h/3
+  EXPECT_EQ(s.simpsonFirstEndFirst(3.0), b);     // ((Σ - first) - last) h/3
+  // Points 1, 2^53 - 2, 1: Σ f = 2^53, both ends 1.
+  grid::SimpsonTrapezoid t;
+  for (double f : {1.0, b - 2, 1.0}) t.add(f);
+  ASSERT_EQ(t.sum, b);
+  EXPECT_EQ(t.trapezoid(1.0), b);                // (Σ - last/2) - first/2
+  EXPECT_EQ(t.trapezoidEndsPaired(1.0), b - 1);  // Σ - (first + last)·0.5
+  // The exchange closing forms s/3 first: (1/3)·5 is one unit below 5/3.
+  EXPECT_EQ(grid::closeExchangeSum(grid::exchangeThirdStep(1.0), 5.0, 0.0), 1.6666666666666665);
+  EXPECT_EQ(5.0 * 1.0 / 3, 1.6666666666666667);
+}
+
 }  // namespace

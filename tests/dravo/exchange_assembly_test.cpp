@@ -247,8 +247,9 @@ TEST(ExchangeWeights, SingleWeightsPickOneCurrent) {
   for (int c = 1; c <= 3; ++c) EXPECT_EQ(cabs(xc.Z2J(c)), 0.0);
 }
 
-TEST(ExchangeWeights, TermsAreAddedInTheStatedOrder) {
-  // General values: the result is the left-to-right sum in the stated order.
+TEST(ExchangeWeights, TimeTermsAddedFromJ4AndSpaceTermsFromJ2) {
+  // General values: the result is the left-to-right sum in the orders
+  // j = 4, 5, 6, 1, 2, 3 (time component) and j = 2, 5, 3, 1, 4, 6 (space).
   FlavourCurrents fc;
   Lcg r(16);
   for (int j = 0; j < 6; ++j) {
@@ -277,7 +278,7 @@ TEST(ExchangeWeights, TermsAreAddedInTheStatedOrder) {
   for (int c = 1; c <= 3; ++c) EXPECT_TRUE(sameBits(xc.Z2J(c), sumV(a.Z2J(c), true, c)));
 
   // Values for which the order shows: 2^53 absorbs a following 1, so only the
-  // stated order gives 0.75 (in the natural order 1..6 the result is 2 or 2.75).
+  // orders above give 0.75 (in the natural order 1..6 the result is 2 or 2.75).
   const double big = 9007199254740992.0;
   const double t0[6] = {-big, 0.5, 0.25, big, 1.0, 1.0};  // j = 4, 5, 6, 1, 2, 3
   const double tv[6] = {-big, big, 1.0, 0.5, 1.0, 0.25};  // j = 2, 5, 3, 1, 4, 6

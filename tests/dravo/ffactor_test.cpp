@@ -45,7 +45,8 @@ const double g_j[3] = {0.18333333730697632, 0.6299999952316284, 0.15877133031808
 
 // With AXMASS = 1030 MeV and the neutral-current couplings the weak values of
 // tovan's variant come out: at QNU2 = 0 the form factors are plain sums of
-// the couplings times the charges, and at QNU2 = -1 fm^-2 the stated values.
+// the couplings times the charges, and at QNU2 = -1 fm^-2 the known values of
+// tovan's Ffactor.KnownValuesAtZeroAndMinusOneFm2.
 TEST(DravoFfactor, NeutralCurrentCouplingsGiveTheWeakValues) {
   dravo::ffactors b = withAxialMass(1030);
   const Out p = call(1, 1, 1, 0.0, kNC, b);

@@ -39,7 +39,7 @@ TEST(Jamasa, HoldsTheMassesInInverseFermi) {
 }
 
 // The program's own model is not normalised exactly at Q^2 = 0; these are
-// its stated photon-point values, to the digits given.
+// its known values at the photon point, to five or six digits.
 TEST(Npiff, Model8AtThePhotonPoint) {
   for (double q : {0.0, 1.0, 3.0}) {
     FF r = evalModel(8, q, q);

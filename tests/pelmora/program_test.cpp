@@ -1,8 +1,8 @@
 // The per-point computation of pelmora: kinematics checked against the
 // electron's own relations, the scaling variable against its zero at the
 // quasi-elastic peak, the superscaling floor on both sides of its edge, the
-// stated example point, an iron point against an independent evaluation, the
-// scan count and the nucleus table.
+// six printed fields of the carbon point, an iron point against an independent
+// evaluation, the scan count and the nucleus table.
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -69,9 +69,9 @@ TEST(Scan, PointCount) {
     EXPECT_EQ(scanPoints(r.wmin, r.wmax, r.wstep), r.n) << r.wmin << " " << r.wmax << " " << r.wstep;
 }
 
-// 12C, 560 MeV, 60 degrees, w = 100 MeV: the six printed fields are stated as
-// 0.100, 0.22171E+04, -0.46928E+00, 0.34834E+00, 0.51730E+03, 0.60000E+02.
-TEST(CrossSection, StatedCarbonPoint) {
+// 12C, 560 MeV, 60 degrees, w = 100 MeV: the six printed fields are known to
+// be 0.100, 0.22171E+04, -0.46928E+00, 0.34834E+00, 0.51730E+03, 0.60000E+02.
+TEST(CrossSection, CarbonPointPrintedFields) {
   Point p = at(560, -60, 100);
   EXPECT_EQ(p.wGeV, 0.1);
   EXPECT_NEAR(p.sigma, 2217.1, 0.05);
@@ -120,7 +120,8 @@ TEST(CrossSection, ScalingVariablesVanishAtTheQuasiElasticPeak) {
 }
 
 // The superscaling function f(psi') of the shifted scaling variable, from its
-// fit constants as stated: p1 = 1.5576000213623047, p2^2 = 2.965284009853363,
+// fit constants, single-precision values widened to double:
+// p1 = 1.5576000213623047, p2^2 = 2.965284009853363,
 // p3 = -0.30140000581741333, p4 = 2.4291000366210938.
 double superscaling(double psip) {
   const double d = psip - -0.30140000581741333;

@@ -1,5 +1,6 @@
-// tovan's form factors against the values stated for the routine (digits as
-// given there) and against the electromagnetic limits at Q² = 0.
+// tovan's form factors against their known values at QNU2 = 0 and -1 fm⁻²
+// (to the four or five digits they are known to) and against the
+// electromagnetic limits at Q² = 0.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,7 +20,7 @@ FF call(int IDIP, int INUC, int IFLAG, double QNU2, double MUS = 0, double GAS =
   return r;
 }
 
-TEST(Ffactor, StatedValues) {
+TEST(Ffactor, KnownValuesAtZeroAndMinusOneFm2) {
   struct Case {
     int IDIP, INUC, IFLAG;
     double QNU2;

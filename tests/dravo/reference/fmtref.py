@@ -1,39 +1,68 @@
-"""The few output forms the checks need: Ew.d and Fw.d fields, the
-"musigx.out" and "integx.out" lines and free-format records."""
+"""The output forms the checks need: Ew.d, Fw.d and Iw fields, the
+"musigx.out" and "integx.out" lines and free-format records. Shared by
+check.py and noexch_reference.py (and, through it, exch_reference.py)."""
 import math
 
 
 def E(v, w, d):
+    """Ew.d: 0.ddddE+XX (a three-digit exponent drops the E), the leading 0
+    dropped when the field is one short of it, stars when it is shorter."""
     v = float(v)
-    if v != v:
+    if math.isnan(v):
         return 'NAN'.rjust(w)
     if math.isinf(v):
         return ('-INF' if v < 0 else 'INF').rjust(w)
-    if v == 0:
-        s = '0.' + '0' * d + 'E+00'
+    sign = '-' if v < 0 else ''
+    a = abs(v)
+    if a == 0:
+        digits, X = '0' * d, 0
     else:
-        t = '%.*e' % (d - 1, abs(v))
-        m, e = t.split('e')
-        e = int(e) + 1
-        s = ('-' if v < 0 else '') + '0.' + m.replace('.', '') + 'E' + ('+' if e >= 0 else '-') + '%02d' % abs(e)
-    return s.rjust(w)
+        mant, ex = ('%.*e' % (d - 1, a)).split('e')
+        digits = mant.replace('.', '')
+        X = int(ex) + 1
+    if -99 <= X <= 99:
+        ep = 'E' + ('+' if X >= 0 else '-') + '%02d' % abs(X)
+    else:
+        ep = ('+' if X >= 0 else '-') + '%03d' % abs(X)
+    c = d + 5 + (1 if sign else 0)
+    if w < c:
+        return '*' * w
+    body = '.' + digits + ep
+    if w > c:
+        return ' ' * (w - c - 1) + sign + '0' + body
+    return sign + body
 
 
 def Fw(v, w, d):
+    """Fw.d, rounded to nearest, ties to even, on the exact value; a negative
+    value that rounds to zero loses its sign; the leading 0 dropped when the
+    field is one short of it, stars when it is shorter."""
     v = float(v)
-    if v != v:
+    if math.isnan(v):
         return 'nan'.rjust(w)
     if math.isinf(v):
         return ('-inf' if v < 0 else 'inf').rjust(w)
-    s = '%.*f' % (d, v)
-    if float(s) == 0:
-        s = s.lstrip('-')
-    return s.rjust(w)
+    sign = '-' if v < 0 else ''
+    s = '%.*f' % (d, abs(v))
+    if sign and set(s) <= set('0.'):
+        sign = ''
+    n = len(s) + len(sign)
+    if n <= w:
+        return ' ' * (w - n) + sign + s
+    if n == w + 1 and s[0] == '0':
+        return sign + s[1:]
+    return '*' * w
+
+
+def I(v, w):
+    """Iw: right-justified, stars when the digits do not fit."""
+    s = str(v)
+    return '*' * w if len(s) > w else s.rjust(w)
 
 
 def musig(row):
     """(2F9.2,4E13.5,i5)"""
-    return Fw(row[0], 9, 2) + Fw(row[1], 9, 2) + ''.join(E(x, 13, 5) for x in row[2:6]) + ('%5d' % row[6])
+    return Fw(row[0], 9, 2) + Fw(row[1], 9, 2) + ''.join(E(x, 13, 5) for x in row[2:6]) + I(row[6], 5)
 
 
 def integx(vals):

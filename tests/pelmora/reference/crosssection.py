@@ -3,11 +3,14 @@
 
 Written straight from the physics formulas of the program (not from the C++
 code), in Python doubles, in the same order of evaluation; the form factors
-are model 8 of ffmodels.py.  Prints the reference values used by
-program_test.cpp (CrossSection.IronAgainstIndependentEvaluation) and the
-data line of cases/iron_point.
+are model 8 of ffmodels.py.
 
-Run: python3 tests/pelmora/reference/crosssection.py
+  python3 tests/pelmora/reference/crosssection.py          print the reference
+      values used by program_test.cpp (CrossSection.IronAgainstIndependentEvaluation)
+      and the data line of cases/iron_point
+  python3 tests/pelmora/reference/crosssection.py --check  evaluate the decks of
+      the cases in CASES and compare every data line of their expected
+      standard output (ctest runs this, label "reference")
 """
 import math
 import os
@@ -80,12 +83,54 @@ def e13_5(x):
     return '%13s' % ('%s%sE%+03d' % ('-' if x < 0 else '', s, int(ex) + 1))
 
 
+def data_line(p):
+    return '%7.3f%s' % (p['w'], ''.join(e13_5(p[k]) for k in ('sigma', 'psip', 'f', 'q', 'theta')))
+
+
+# Cases whose data lines the evaluation reproduces: one point on carbon and
+# one on iron, a descending scan and the carbon scan across the peak.
+CASES = ('carbon_point', 'iron_point', 'descending_scan', 'carbon_scan')
+
+
+def check():
+    """Evaluates the deck of every case of CASES (ITARG; EINC, QANG; WMIN,
+    WMAX, WSTEP) at the scan points w = WMIN, WMIN + WSTEP, ... and compares
+    the lines with the data lines (below the column header) of its expected
+    standard output."""
+    cases = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), 'cases')
+    ok = True
+    for name in CASES:
+        deck = open(os.path.join(cases, name, 'input', 'pelmora.in')).read().split('\n')
+        itarg = int(deck[0].split()[0])
+        einc, qang = (float(x) for x in deck[1].split()[:2])
+        wmin, wmax, wstep = (float(x) for x in deck[2].split()[:3])
+        mine = []
+        w = wmin
+        for _ in range(int(((wmax - wmin) + wstep) / wstep)):
+            mine.append(data_line(point(itarg, einc, qang, w)))
+            w = w + wstep
+        out = open(os.path.join(cases, name, 'expected', 'stdout')).read().split('\n')[:-1]
+        head = [i for i, line in enumerate(out) if line.startswith(' # w(GeV)')]
+        have = out[head[-1] + 1:] if head else []
+        if mine == have:
+            print('%-16s %d data lines reproduced' % (name, len(mine)))
+            continue
+        ok = False
+        print('%-16s DIFFERS (%d lines against %d)' % (name, len(mine), len(have)))
+        for a, b in zip(mine, have):
+            if a != b:
+                print('  reference %r\n  expected  %r' % (a, b))
+                break
+    return ok
+
+
 if __name__ == '__main__':
+    if sys.argv[1:] == ['--check']:
+        sys.exit(0 if check() else 1)
     # 56Fe at 1200 MeV: 30 degrees near the quasi-elastic peak, and a fixed
     # q = 500 MeV below it.
     for itarg, einc, qang, w in [(4, 1200, -30, 200), (4, 1200, 500, 100)]:
         p = point(itarg, einc, qang, w)
         print('    {%d, %g, %g, %g, %s},' % (itarg, einc, qang, w, ', '.join(
             '%.17g' % p[k] for k in ('q', 'theta', 'psip', 'f', 'sigma', 'RL', 'RT'))))
-        print('    line: %7.3f%s' % (p['w'], ''.join(e13_5(p[k]) for k in
-                                                    ('sigma', 'psip', 'f', 'q', 'theta'))))
+        print('    line: ' + data_line(p))

@@ -23,152 +23,16 @@ makes the reference take the plain formula, to show where it gives NaN.
 """
 import math
 import os
-import struct
 import sys
-from decimal import Decimal, ROUND_HALF_EVEN
+
+# The output forms, the 3j symbol, the complex type and the small numeric
+# helpers are those of the other evaluation in this folder.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from fmtref import E as fmt_E, Fw as fmt_F, I as fmt_I  # noqa: E402
+from fmtref import record  # noqa: E402
+from loops_ref import C, f32, idiv, sex3j  # noqa: E402
 
 HBARC = 197.33
-
-
-def f32(x):
-    return struct.unpack('f', struct.pack('f', x))[0]
-
-
-# ---------------------------------------------------------------- formatting
-def fmt_E(v, w, d):
-    if math.isnan(v):
-        return 'NAN'.rjust(w)
-    if math.isinf(v):
-        return ('-INF' if v < 0 else 'INF').rjust(w)
-    sign = '-' if v < 0 else ''
-    a = abs(v)
-    if a == 0:
-        digits, X = '0' * d, 0
-    else:
-        s = '%.*e' % (d - 1, a)
-        mant, ex = s.split('e')
-        digits = mant.replace('.', '')
-        X = int(ex) + 1
-    if -99 <= X <= 99:
-        ep = 'E' + ('+' if X >= 0 else '-') + '%02d' % abs(X)
-    else:
-        ep = ('+' if X >= 0 else '-') + '%03d' % abs(X)
-    c = d + 5 + (1 if sign else 0)
-    if w < c:
-        return '*' * w
-    body = '.' + digits + ep
-    if w > c:
-        body = '0' + body
-        return ' ' * (w - c - 1) + sign + body
-    return sign + body
-
-
-def fmt_F(v, w, d):
-    if math.isnan(v):
-        return 'nan'.rjust(w)
-    if math.isinf(v):
-        return ('-inf' if v < 0 else 'inf').rjust(w)
-    sign = '-' if v < 0 else ''
-    q = Decimal(abs(v)).quantize(Decimal(1).scaleb(-d), rounding=ROUND_HALF_EVEN)
-    s = '%.*f' % (d, q)
-    if sign and set(s) <= set('0.'):
-        sign = ''
-    n = len(s) + len(sign)
-    if n <= w:
-        return ' ' * (w - n) + sign + s
-    if n == w + 1 and s[0] == '0':
-        return sign + s[1:]
-    return '*' * w
-
-
-def fmt_I(v, w):
-    s = str(v)
-    return '*' * w if len(s) > w else s.rjust(w)
-
-
-def list_double(v):
-    """A double of the free-format writer: blank, sign or blank, 9 digits."""
-    if math.isnan(v):
-        return '  NAN'
-    sgn = '-' if v < 0 else ' '
-    if math.isinf(v):
-        return ' ' + sgn + 'INF'
-    if v == 0:
-        return '  0.'
-    mant, ex = ('%.8e' % abs(v)).split('e')
-    X = int(ex)
-    digits = mant.replace('.', '')
-    if X < -4 or X >= 9:
-        body = (digits[0] + '.' + digits[1:].rstrip('0') + 'E' + ('+' if X >= 0 else '-')
-                + '%02d' % abs(X))
-    elif X >= 0:
-        body = digits[:X + 1] + '.' + digits[X + 1:].rstrip('0')
-    else:
-        body = '0.' + ('0' * (-X - 1) + digits).rstrip('0')
-    return ' ' + sgn + body
-
-
-def list_line(items):
-    """One free-format record (short items only: no line splitting needed)."""
-    out = ''
-    for it in items:
-        if isinstance(it, str):
-            out += (' ' if out == '' else '') + it
-        elif isinstance(it, int):
-            out += ' ' + str(it)
-        else:
-            out += list_double(it)
-    return out
-
-
-# ---------------------------------------------------------------- 3j symbol
-EACT = [0.0] * 351
-_s = 0.0
-for _n in range(1, 351):
-    _s = math.log(_n) + _s
-    EACT[_n] = _s
-
-
-def ea(n):
-    return 0.0 if n == 0 else EACT[n]
-
-
-def idiv(a, b):
-    q = abs(a) // abs(b)
-    return q if (a >= 0) == (b > 0) else -q
-
-
-def eelta(a, b, c):
-    if a + b + c < 0:
-        return 0.0
-    L = ea(idiv(a + b - c, 2))
-    L = ea(idiv(b + c - a, 2)) + L
-    L = ea(idiv(c + a - b, 2)) + L
-    return L - ea(idiv(a + b + c, 2) + 1)
-
-
-def sex3j(j1, j2, j3, m1, m2, m3):
-    if m1 + m2 + m3 != 0 or not abs(j1 - j2) <= j3 or not j1 + j2 >= j3:
-        return 0.0
-    if abs(m1) > j1 or abs(m2) > j2 or abs(m3) > j3:
-        return 0.0
-    S = ea(idiv(j1 + m1, 2))
-    for t in (idiv(j2 + m2, 2), idiv(j2 - m2, 2), idiv(j3 + m3, 2), idiv(j3 - m3, 2),
-              idiv(j1 - m1, 2)):
-        S = S + ea(t)
-    h = 0.5 * eelta(j1, j2, j3)
-    P = idiv(abs(j1 - j2 - m3), 2)
-    p = -1.0 if P % 2 else 1.0
-    kmin = idiv(max(0, j2 - j3 - m1, j1 - j3 + m2), 2)
-    kmax = idiv(min(j1 + j2 - j3, j1 - m1, j2 + m2), 2)
-    tot = 0.0
-    for k in range(kmax, kmin - 1, -1):
-        T = ea(k)
-        for t in (idiv(j3 - j2 + m1, 2) + k, idiv(j3 - j1 - m2, 2) + k,
-                  idiv(j1 + j2 - j3, 2) - k, idiv(j1 - m1, 2) - k, idiv(j2 + m2, 2) - k):
-            T = T + ea(t)
-        tot = tot + math.exp(0.5 * S - T) * (-1.0 if k % 2 else 1.0)
-    return math.exp(h) * (p * tot)
 
 
 # ---------------------------------------------------------------- form factors
@@ -220,35 +84,6 @@ def override(IFF, F1, F2, G1):
 
 
 # ---------------------------------------------------------------- complex
-class C:
-    __slots__ = ('r', 'i')
-
-    def __init__(self, r, i=0.0):
-        self.r, self.i = r, i
-
-    def __add__(a, b):
-        b = b if isinstance(b, C) else C(b)
-        return C(a.r + b.r, a.i + b.i)
-
-    def __sub__(a, b):
-        b = b if isinstance(b, C) else C(b)
-        return C(a.r - b.r, a.i - b.i)
-
-    def __mul__(a, b):
-        if isinstance(b, C):
-            return C(a.r * b.r - a.i * b.i, a.r * b.i + a.i * b.r)
-        return C(a.r * b, a.i * b)
-
-    def __rmul__(a, s):
-        return C(s * a.r, s * a.i)
-
-    def __truediv__(a, s):
-        return C(a.r / s, a.i / s)
-
-    def __neg__(a):
-        return C(-a.r, -a.i)
-
-
 I = C(0.0, 1.0)
 
 
@@ -388,7 +223,7 @@ def run(P):
                 p = (math.sqrt(rad) if rad >= 0 else float('nan')) + 1e-7
             p2 = p * p
             if p - kF > 1e-7:
-                out['fort36'].append(list_line(['superrerror', (p - kF) * 197.33]))
+                out['fort36'].append(record('superrerror', (p - kF) * 197.33))
             Ep = math.sqrt(M * M + p2)
             omb = Ef - Ep
             omb2 = omb * omb
@@ -396,11 +231,11 @@ def run(P):
             qmax = pf + p if qp >= pf + p else qp
             qmin = qm if qm >= abs(pf - p) else abs(pf - p)
             if qmin > qmax:
-                out['fort36'].append(list_line(['primi error']))
+                out['fort36'].append(record('primi error'))
                 Ef = Ef + hE
                 continue
             if qmin < 1e-5:
-                out['fort36'].append(list_line(['Q DIVERG.!!!!  ', qmin * 197.33]))
+                out['fort36'].append(record('Q DIVERG.!!!!  ', qmin * 197.33))
             # x grid
             clo = ((qmin * qmin - Enu2) - kl2) * (-0.5) / Enu / kl
             if not clo <= 1:
@@ -444,7 +279,7 @@ def run(P):
                     F1, F2, G1, FCOUP = ffactor(IDIP, INUC, IFLAG, QNU2, MUS, GAS,
                                                 cpl[3:6], cpl[0:3], P['AXMASS'])
                     if IDEBUG == 1:
-                        out['formf'].append(list_line(['---------------   ', QNU2, '  ---------']))
+                        out['formf'].append(record('---------------   ', QNU2, '  ---------'))
                         out['formf'].append(''.join(fmt_E(v, 13, 5) for v in
                                                     (F1, F2, G1, FCOUP, MUS, GAS)))
                     F1, F2, G1 = override(IFF, F1, F2, G1)
@@ -459,7 +294,7 @@ def run(P):
                         vc = (0.0, 0.0, 0.0)
                     VC[which] = vc
                     if IDEBUG == 1:
-                        out['formf'].append(list_line([which]))
+                        out['formf'].append(record(which))
                         out['formf'].append(''.join(fmt_E(v, 13, 5) for v in vc))
                 VCT, VCS = VC['time like'], VC['spatial like']
                 G1T, G1S = G1s['time like'], G1s['spatial like']
@@ -584,7 +419,7 @@ def run(P):
         T = T + DT
     sigS = 197.33 * ((sumS - (Se + Sf) * 0.5) * DT)
     sigT = 197.33 * ((sumT - (Tf + Te) * 0.5) * DT)
-    out['stdout'].append(list_line(['res=', Enu * 197.33, sigS, sigT]))
+    out['stdout'].append(record('res=', Enu * 197.33, sigS, sigT))
     F = 1.0
     out['integx'].append(''.join(fmt_E(v, 12, 4) for v in
                                  (197.33 * Enu, sigS / 1000, sigT / 1000, F,
@@ -593,9 +428,9 @@ def run(P):
     FS = (((0 + aS) - 0.5 * aS) - (F * sigS) / 2000) * df
     aT = (sigT * F) / 1000
     FT = (((0 + aT) - 0.5 * aT) - (F * sigT) / 2000) * df
-    out['integx'] += ['', list_line(['folded total cross-section', FS, ' 10-39 cm^2']),
-                      list_line(['folded total cross-section', FT, ' 10-39 cm^2'])]
-    out['stdout'].append(list_line([' ILOOP=', 0]))
+    out['integx'] += ['', record('folded total cross-section', FS, ' 10-39 cm^2'),
+                      record('folded total cross-section', FT, ' 10-39 cm^2')]
+    out['stdout'].append(record(' ILOOP=', 0))
     out['sig'] = (sigS, sigT)
     return out
 
@@ -649,6 +484,10 @@ def check(case_dir, run_dir):
     P = load_params(case_dir)
     ref = run(P)
     bad = 0
+    with open(os.path.join(case_dir, 'input', 'dravo.in')) as fh:
+        if fh.read() != deck_text(P):
+            bad += 1
+            print('MISMATCH input/dravo.in is not the deck that params.py writes')
 
     def lines(name):
         path = os.path.join(run_dir, name)

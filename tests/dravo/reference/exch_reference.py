@@ -4,7 +4,7 @@
 A second implementation, in Python, of the exchange terms A and B (the
 internal-momentum grid and its geometry, the current pieces and their running
 sums, the closing of the sums, the six flavour currents and their weighted
-sums), written from the physics formulas and the stated orders of evaluation,
+sums), written from the physics formulas and the program's orders of evaluation,
 not from the C++ sources. It plugs into the reference of the rest of the
 program, noexch_reference.py, in place of its zero exchange current, so that
 the two together compute every line the loops write with the exchange terms
@@ -42,8 +42,8 @@ def load_base():
         ('                    Z2J0 = C(0.0)\n'
          '                    Z2J = [C(0.0), C(0.0), C(0.0)]\n',
          '                    Z2J0, Z2J = EXCHANGE(locals())\n'),
-        ("out['stdout'].append(list_line([' ILOOP=', 0]))",
-         "out['stdout'].append(list_line([' ILOOP=', ILOOP_STATE[0]]))"),
+        ("out['stdout'].append(record(' ILOOP=', 0))",
+         "out['stdout'].append(record(' ILOOP=', ILOOP_STATE[0]))"),
     ]
     for old, new in anchors:
         if src.count(old) != 1:
