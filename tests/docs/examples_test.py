@@ -22,9 +22,9 @@ def check(ok, message):
         failures.append(message)
 
 
-def figure_ok(run_dir, file, where, column, stated):
+def figure_ok(run_dir, file, where, column, written):
     got = dt.locate(os.path.join(run_dir, file), where, column)
-    return abs(dt.number(got) - dt.number(stated)) <= dt.tolerance(stated), got
+    return abs(dt.number(got) - dt.number(written)) <= dt.tolerance(written), got
 
 
 def example_folders(top):
