@@ -61,6 +61,22 @@ Failure cutAtPosition(Channel& ch) {
   return {};
 }
 
+// After a write that stopped part way through p[0, done): a regular file
+// (standard output sent to a file too) is cut back to the end of the last
+// complete line it received.
+void cutBackToLineEnd(int fd, const char* p, size_t done) {
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return;
+  size_t keep = done;
+  while (keep > 0 && p[keep - 1] != '\n') --keep;
+  off_t at = lseek(fd, 0, SEEK_CUR);
+  off_t partial = static_cast<off_t>(done - keep);
+  if (at >= partial) {
+    int ignored = ftruncate(fd, at - partial);
+    (void)ignored;
+  }
+}
+
 // Writes bytes of a statement's records on the channel's descriptor. After a
 // failure the file is cut back to its last complete line, so that even a full
 // disk or a file-size limit leaves whole lines. Called with the handled signals
@@ -76,12 +92,7 @@ Failure writeBytes(Channel& ch, const char* p, size_t n) {
     }
     if (got < 0 && errno == EINTR) continue;
     int err = got < 0 ? errno : EIO;
-    if (ch.regular && done > 0) {
-      size_t keep = done;
-      while (keep > 0 && p[keep - 1] != '\n') --keep;
-      int ignored = ftruncate(ch.fd, static_cast<off_t>(ch.written + static_cast<long long>(keep)));
-      (void)ignored;
-    }
+    if (done > 0) cutBackToLineEnd(ch.fd, p, done);
     return {"write", err};
   }
   ch.written += static_cast<long long>(n);
