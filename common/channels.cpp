@@ -24,6 +24,7 @@ void reset(Channel& ch) {
   ch.connected = false;
   ch.standard = false;
   ch.regular = false;
+  ch.pipeBothWays = false;
   ch.fd = -1;
   ch.name.clear();
   ch.writeMark = 0;
@@ -187,17 +188,29 @@ void openChannel(int unit, const std::string& name, bool mustExist) {
     // the open error here, not a run that loses its lines later.
     fd = awayFromStandard(open(name.c_str(), O_RDWR | O_CLOEXEC));
     if (fd < 0 && errno == ENOENT) {
-      fd = awayFromStandard(open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+      fd = awayFromStandard(open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
       created = fd >= 0;
     }
   }
   if (fd < 0) fatal("open", std::strerror(errno));
   struct stat st;
-  bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  bool known = fstat(fd, &st) == 0;
   SignalBlock block;
   Channel& ch = connect(unit, fd, name);
-  ch.regular = regular;
+  ch.regular = known && S_ISREG(st.st_mode);
+  ch.pipeBothWays = known && S_ISFIFO(st.st_mode) && !mustExist;
   ch.writeMark = created ? 1 : 0;
+}
+
+void prepareFirstRead(Channel& ch) {
+  if (!ch.pipeBothWays) return;
+  // The FIFO's own write end is still open here, so this open does not wait.
+  int fd = awayFromStandard(open(ch.name.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd < 0) return;  // read as it is
+  SignalBlock block;
+  close(ch.fd);
+  ch.fd = fd;
+  ch.pipeBothWays = false;
 }
 
 Channel& channelFor(int unit) {

@@ -26,6 +26,7 @@ struct Channel {
   bool connected = false;
   bool standard = false;     // standard error, input or output: never closed or cut
   bool regular = false;      // a regular file: the only kind that is cut
+  bool pipeBothWays = false; // a FIFO opened for reading and writing
   int fd = -1;
   std::string name;
   volatile std::sig_atomic_t writeMark = 0;
@@ -50,6 +51,8 @@ static_assert(std::atomic<size_t>::is_always_lock_free, "held-byte count must be
 
 // Installs the signal handlers (signals.cpp).
 void installSignalHandlers();
+// Blocks the handled signals for the rest of the process (the fatal end).
+void blockHandledSignals();
 // Blocks the handled signals for its lifetime (signals.cpp).
 class SignalBlock {
  public:
@@ -67,6 +70,10 @@ void connectStandard(int unit, int fd);
 // fatal "open" error; without it for reading and writing, a missing file
 // created empty. Any failure is the fatal "open" error.
 void openChannel(int unit, const std::string& name, bool mustExist);
+// Makes a channel ready for its first read: a FIFO opened for reading and
+// writing holds its own write end and would never meet the end of its input,
+// so it is opened again for reading only.
+void prepareFirstRead(Channel& ch);
 // The connected channel, default-named "fort.N" when it was not.
 Channel& channelFor(int unit);
 // Appends the lines of one statement, each with its line end, as one record.

@@ -34,10 +34,8 @@ void abortNow() {
 }
 
 void fatal(const char* context, const std::string& message) {
-  // The run is ending: a signal now would only race with the closing.
-  sigset_t all;
-  sigfillset(&all);
-  sigprocmask(SIG_BLOCK, &all, nullptr);
+  // The run is ending: a handled signal now would only race with the closing.
+  blockHandledSignals();
   if (inFatal) {
     rawWrite(2, kSecondFatal, sizeof kSecondFatal - 1);
     abortNow();

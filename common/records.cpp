@@ -30,7 +30,10 @@ Channel& startStatement(int unit, bool reading, const char* layout, bool sequent
 
 LineSource& inputOf(Channel& ch) {
   if (ch.endMark) fatal("read start", "end of file");
-  if (!ch.input) ch.input = std::make_unique<LineSource>(ch.fd);
+  if (!ch.input) {
+    prepareFirstRead(ch);
+    ch.input = std::make_unique<LineSource>(ch.fd);
+  }
   ch.writeMark = 0;
   return *ch.input;
 }

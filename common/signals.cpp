@@ -74,6 +74,8 @@ void install(int sig, bool unlessIgnored) {
 
 }  // namespace
 
+void blockHandledSignals() { sigprocmask(SIG_BLOCK, &kHandledSet, nullptr); }
+
 SignalBlock::SignalBlock() { sigprocmask(SIG_BLOCK, &kHandledSet, &old_); }
 SignalBlock::~SignalBlock() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
 

@@ -54,6 +54,17 @@ TEST_F(Channels, FirstWriteCutsTheEarlierRun) {
   EXPECT_EQ(slurp("r.out"), " new\n");
 }
 
+// A report name that is a link to a file not there yet creates the file the
+// link points to, as a plain missing name does.
+TEST_F(Channels, ReportNameLinkedToAMissingFileCreatesIt) {
+  fs::create_directory("target");
+  fs::create_symlink("target/r.out", "r.out");
+  rec::open(20, "r.out", false);
+  rec::writeList(20, {"through the link"});
+  rec::close(20);
+  EXPECT_EQ(slurp("target/r.out"), " through the link\n");
+}
+
 TEST_F(Channels, UnopenedChannelWritesToDefaultNamedFile) {
   spit("fort.36", "an older and longer content\nsecond\n");
   rec::writeList(36, {"warning", 1.5});
