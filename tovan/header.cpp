@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/records.h"
+#include "common/report.h"
 
 namespace tovan {
 
@@ -31,20 +32,23 @@ void writeRunParameters(int unit, const Deck& d, bool screen) {
   rec::writeList(unit, {std::string(42, '-')});
 }
 
-rec::FormFactorOption writeRunHeader(const Deck& d) {
+const std::string kTovanProgramLine = rec::padded(" -  Program - TOVAN -", 40);
+
+ff::Option writeRunHeader(const Deck& d) {
   openReports();
 
-  rec::writeBanner(kScreen, rec::BannerForm::Blank, rec::kTovanProgramLine);
-  rec::writeBanner(kInclus, rec::BannerForm::Blank, rec::kTovanProgramLine);
+  rec::writeBanner(kScreen, rec::BannerForm::Blank, kTovanProgramLine);
+  rec::writeBanner(kInclus, rec::BannerForm::Blank, kTovanProgramLine);
 
-  rec::writeBanner(kSigma, rec::BannerForm::Hash, rec::kTovanProgramLine);
+  rec::writeBanner(kSigma, rec::BannerForm::Hash, kTovanProgramLine);
   rec::writeList(kSigma, std::vector<rec::Value>{});
   rec::writeList(kSigma, {"# w (GeV)  dsigma/dOmega (nbarn/GeV/sr2) "});
 
   writeRunParameters(kInclus, d, false);
   writeRunParameters(kScreen, d, true);
 
-  rec::FormFactorOption opt = rec::writeFormFactorBlock(kFormf, d.RPIV, d.IFF);
+  const ff::Option opt = ff::settleOption(d.IFF);
+  rec::writeFormFactorBlock(kFormf, d.RPIV, opt);
 
   rec::writeList(kNeutron, {std::string(38, '-')});
   rec::writeList(kNeutron, {" Funciones de Respuesta para el caso ", d.RPIV});
