@@ -1,5 +1,7 @@
 #include "common/report.h"
 
+#include <cstdlib>
+
 #include "common/records.h"
 
 namespace rec {
@@ -47,6 +49,12 @@ void writeFormFactorBlock(int unit, const std::string& RPIV, const ff::Option& o
   writeList(unit, {std::string(39, '-')});
   writeList(unit, {" qnu2 (fm-2)     ff1     ff2        G1      fcoup   ", "  gm/ge     test "});
   writeList(unit, {std::string(53, '-')});
+}
+
+void rejectDeck(const std::string& line) {
+  writeFixed(0, "(A)", {line});
+  closeAll();
+  std::exit(2);
 }
 
 void announceOption(int unit, int32_t IFF) {

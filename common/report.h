@@ -1,7 +1,7 @@
 #pragma once
-// Report pieces that tovan and dravo share: the four-line banner, the
-// messages of the form-factor option code IFF and the header block of
-// "formf.out".
+// Report pieces that the programs share: the four-line banner, the messages
+// of the form-factor option code IFF, the header block of "formf.out" and the
+// rejection of a deck.
 #include <cstdint>
 #include <string>
 
@@ -32,6 +32,10 @@ std::string optionMessage(int32_t IFF);
 // settled option: a rule, the title with the label, the dipole and option
 // messages, a rule, the column heads and a closing rule.
 void writeFormFactorBlock(int unit, const std::string& RPIV, const ff::Option& option);
+// A deck the program cannot run: the line on standard error as it stands,
+// every channel closed and flushed, exit status 2.
+[[noreturn]] void rejectDeck(const std::string& line);
+
 // The standard-output announcement of codes 4 and 5 ("F_1 + k F_2 = 0",
 // "-k F_2 /2/M = 0"); nothing for the others.
 void announceOption(int unit, int32_t IFF);

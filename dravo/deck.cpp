@@ -1,9 +1,8 @@
 #include "dravo/deck.h"
 
-#include <cstdlib>
-
 #include "common/reaction.h"
 #include "common/records.h"
+#include "common/report.h"
 
 namespace dravo {
 
@@ -11,7 +10,6 @@ namespace {
 
 constexpr int kDeck = 1;
 constexpr int kEcho = 13;
-constexpr int kStderr = 0;
 
 // Absolute value in 32-bit wrap-around (the most negative index stays as it is).
 int32_t absIndex(int32_t v) {
@@ -38,12 +36,6 @@ void couplings(rec::DeckNames& names, ff::Couplings& c) {
     c.beta[j] = v[j];
     c.gamma[j] = v[3 + j];
   }
-}
-
-[[noreturn]] void rejectDeck(const std::string& line) {
-  rec::writeFixed(kStderr, "(A)", {line});
-  rec::closeAll();
-  std::exit(2);
 }
 
 }  // namespace
@@ -107,7 +99,7 @@ Deck readDeck() {
   });
   // The current operator picks the vertex coefficients; any other value
   // would leave them unset, so the deck stops here.
-  if (!validICC(d.ICC)) rejectDeck(iccRejection(d.ICC));
+  if (!validICC(d.ICC)) rec::rejectDeck(iccRejection(d.ICC));
   couplings(d.names, d.CPLT);  // 30, 31
   sixValues(d.names, d.WGTA);  // 32, 33
   couplings(d.names, d.CPLS);  // 34, 35

@@ -3,6 +3,7 @@
 // output.
 #include "common/constants.h"
 #include "common/records.h"
+#include "common/report.h"
 #include "pelmora/npiff.h"
 #include "pelmora/program.h"
 
@@ -20,7 +21,7 @@ int main() {
   readDeck(deck);
 
   Nucleus nuc;
-  if (!nucleusRow(deck.ITARG, nuc)) rejectNucleus(deck.ITARG);
+  if (!nucleusRow(deck.ITARG, nuc)) rec::rejectDeck(nucleusRejection(deck.ITARG));
 
   writeColumnHeader();
 

@@ -1,7 +1,6 @@
 #include "pelmora/program.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "common/constants.h"
 #include "common/records.h"
@@ -169,11 +168,9 @@ void readDeck(Deck& deck) {
   rec::readList(10, {deck.WMIN, deck.WMAX, deck.WSTEP});
 }
 
-void rejectNucleus(int32_t itarg) {
-  // Kept short enough that even a ten-digit code stays on one line.
-  rec::writeList(0, {"pelmora: ITARG =", itarg, " is not a nucleus code; valid codes are 1 to 4"});
-  rec::closeAll();
-  std::exit(2);
+std::string nucleusRejection(int32_t itarg) {
+  return " pelmora: ITARG = " + std::to_string(itarg) +
+         " is not a nucleus code; valid codes are 1 to 4";
 }
 
 }  // namespace pelmora
