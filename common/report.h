@@ -9,6 +9,14 @@
 
 namespace rec {
 
+// A channel of a program: its number and the file connected to it (empty for
+// standard output). It stands for its number wherever a channel is asked for.
+struct Channel {
+  int unit;
+  const char* file;
+  constexpr operator int() const { return unit; }
+};
+
 // Blank-padded copy of text in n characters (cut when longer).
 std::string padded(const std::string& text, size_t n);
 

@@ -3,13 +3,12 @@
 #include "common/reaction.h"
 #include "common/records.h"
 #include "common/report.h"
+#include "dravo/channels.h"
 
 namespace dravo {
 
 namespace {
 
-constexpr int kDeck = 1;
-constexpr int kEcho = 13;
 
 // Absolute value in 32-bit wrap-around (the most negative index stays as it is).
 int32_t absIndex(int32_t v) {
@@ -61,9 +60,9 @@ std::string iccRejection(int32_t ICC) {
 
 Deck readDeck() {
   Deck d;
-  rec::open(kDeck, "dravo.in", true);
+  rec::open(kDeck, kDeck.file, true);
   const int in = kDeck, echo = kEcho;
-  rec::readDeckSkeleton({in, echo, "dravo.out"}, d.names, [&](int record) {
+  rec::readDeckSkeleton({in, echo, kEcho.file}, d.names, [&](int record) {
     switch (record) {
       case 6:
         rec::readList(in, {d.ZNUC, d.R6_2, d.R6_3, d.R6_4, d.AXMASS, d.FACMIN});

@@ -4,19 +4,11 @@
 
 #include "common/grid.h"
 #include "common/records.h"
+#include "dravo/channels.h"
 #include "dravo/currents.h"
 #include "dravo/vertex.h"
 
 namespace dravo {
-
-namespace {
-constexpr int kStdout = 6;
-constexpr int kWarn = 36;     // numerical warnings (default-named "fort.36")
-constexpr int kMusigx = 40;   // "musigx.out"
-constexpr int kIntegx = 41;   // "integx.out"
-constexpr int kAcum = 46;     // per-point diagnostics "fort.46"
-constexpr int kPoint = 38;    // per-point diagnostics "fort.38"
-}  // namespace
 
 TPoint kineticEnergyPoint(const Run& run, double T) {
   TPoint tp;
@@ -220,7 +212,7 @@ Totals kineticEnergyLoop(const Run& run, LoopWork& work) {
 
 void writeTotals(const Run& run, const Totals& tot) {
   const double F = run.FLUX;
-  rec::writeList(kStdout, {"res=", run.ENU * HBARC, tot.sigS, tot.sigT});
+  rec::writeList(kScreen, {"res=", run.ENU * HBARC, tot.sigS, tot.sigT});
   rec::writeFixed(kIntegx, "(6e12.4)",
                   {HBARC * run.ENU, tot.sigS / 1000, tot.sigT / 1000, F, (F * tot.sigS) / 1000,
                    (F * tot.sigT) / 1000});
@@ -232,7 +224,7 @@ void writeTotals(const Run& run, const Totals& tot) {
   rec::writeList(kIntegx, std::initializer_list<rec::Value>{});
   rec::writeList(kIntegx, {"folded total cross-section", FS, " 10-39 cm^2"});
   rec::writeList(kIntegx, {"folded total cross-section", FT, " 10-39 cm^2"});
-  rec::writeList(kStdout, {" ILOOP=", tot.ILOOP});
+  rec::writeList(kScreen, {" ILOOP=", tot.ILOOP});
 }
 
 void runLoops(const Run& run, const Factorials& fac) {

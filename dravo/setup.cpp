@@ -5,17 +5,11 @@
 #include "common/grid.h"
 #include "common/records.h"
 #include "common/report.h"
+#include "dravo/channels.h"
 
 namespace dravo {
 
 namespace {
-
-constexpr int kStdout = 6;
-constexpr int kEcho = 13;     // "dravo.out"
-constexpr int kRdravo = 39;   // "rdravo.out", never written
-constexpr int kMusigx = 40;   // "musigx.out"
-constexpr int kFormf = 57;    // "formf.out"
-constexpr int kIntegx = 41;   // "integx.out"
 
 // 300 MeV in fm^-1: the upper end of the flux table.
 constexpr double kFluxTop = 300 / HBARC;
@@ -102,17 +96,14 @@ Run setUp(const Deck& d) {
   rec::writeList(kEcho, {"final lepton mass=", r.ML * HBARC, "  MeV"});
 
   // Report files.
-  rec::open(kRdravo, "rdravo.out", false);
-  rec::open(kMusigx, "musigx.out", false);
-  rec::open(kFormf, "formf.out", false);
-  rec::open(kIntegx, "integx.out", false);
+  for (const rec::Channel& c : {kRdravo, kMusigx, kFormf, kIntegx}) rec::open(c, c.file, false);
 
   // Banners and headers, with the option code runConstants settled.
   hashBanner(kMusigx);
-  hashBanner(kStdout);
+  hashBanner(kScreen);
   rec::writeList(kMusigx, {"# T_mu,  e_nu (MeV) dsigma/dT_mu (x 1e-42 cm2/MeV) "});
   rec::writeFormFactorBlock(kFormf, r.RPIV, r.formFactors.option);
-  rec::announceOption(kStdout, r.formFactors.option.IFF);
+  rec::announceOption(kScreen, r.formFactors.option.IFF);
 
   // Internal-momentum grid and Fermi energy.
   rec::writeList(kEcho, {"pfermi=", r.KF * HBARC, r.exchange.SK * HBARC, r.exchange.NPK});
@@ -122,16 +113,16 @@ Run setUp(const Deck& d) {
   double E = r.ENU;
   for (int32_t i = 0; i < r.NFLUX; ++i) {
     rec::writeList(kEcho, {E * HBARC, r.FLUX});
-    rec::writeList(kStdout, {E * HBARC, r.FLUX});
+    rec::writeList(kScreen, {E * HBARC, r.FLUX});
     E = E + r.DF;
   }
-  rec::writeList(kStdout, {" average flux=", r.FLUX});
+  rec::writeList(kScreen, {" average flux=", r.FLUX});
   rec::writeList(kEcho, {"flux total=", r.FLUX});
   return r;
 }
 
 void closeReports() {
-  for (int unit : {40, 39, 37, 38, 46, 47, 13, 57, 67, 68}) rec::close(unit);
+  for (int unit : kClosedAtEnd) rec::close(unit);
 }
 
 }  // namespace dravo

@@ -38,8 +38,8 @@ Run runConstants(const Deck& d);
 // "tfermi=" and flux-table lines, and returns the run constants.
 Run setUp(const Deck& d);
 
-// The end of the run: closes channels 40, 39, 37, 38, 46, 47, 13, 57, 67 and
-// 68 in this order (the never-opened ones are left alone).
+// The end of the run: closes the channels of kClosedAtEnd in their order (the
+// never-opened ones are left alone).
 void closeReports();
 
 }  // namespace dravo

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "common/records.h"
+#include "dravo/channels.h"
 #include "dravo/ffactor.h"
 
 namespace dravo {
 
 namespace {
 constexpr double SQRT2 = 1.4142135623730951;
-constexpr int kFormf = 57;  // "formf.out"
 }  // namespace
 
 XGrid xGrid(const Run& run, const TPoint& tp, const EPoint& ep) {

@@ -4,6 +4,7 @@
 #include "common/constants.h"
 #include "common/records.h"
 #include "common/report.h"
+#include "pelmora/channels.h"
 #include "pelmora/npiff.h"
 #include "pelmora/program.h"
 
@@ -14,7 +15,7 @@ int main() {
 
   // The comment header goes out first, so it is there even without a deck.
   writeHeader();
-  rec::open(10, "pelmora.in", false);
+  rec::open(kDeck, kDeck.file, false);
   const jamasa jm = makeJamasa();
 
   Deck deck;

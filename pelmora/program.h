@@ -63,7 +63,7 @@ void writeHeader();        // the ten comment lines
 void writeColumnHeader();  // two empty lines and the column names
 void writePoint(const Point& p);
 
-// Deck input on channel 10 (opened by the caller).
+// Deck input on kDeck (opened by the caller).
 void readDeck(Deck& deck);
 
 // The standard-error line of a deck rejected for a nucleus code with no row.

@@ -9,13 +9,7 @@
 namespace tovan {
 
 void openReports() {
-  rec::open(kSigcc1, "sigcc1.out", false);
-  rec::open(kProton, "proton.out", false);
-  rec::open(kNeutron, "neutron.out", false);
-  rec::open(kZeroInt, "0int.out", false);
-  rec::open(kInclus, "inclus.out", false);
-  rec::open(kFormf, "formf.out", false);
-  rec::open(kSigma, "sigma.out", false);
+  for (const rec::Channel& c : kReports) rec::open(c, c.file, false);
 }
 
 void writeRunParameters(int unit, const Deck& d, bool screen) {
@@ -67,7 +61,7 @@ ff::Option writeRunHeader(const Deck& d) {
 }
 
 void closeReports() {
-  for (int unit : {39, 37, 38, 46, 47, 13, 57, 67, 68}) rec::close(unit);
+  for (int unit : kClosedAtEnd) rec::close(unit);
 }
 
 }  // namespace tovan

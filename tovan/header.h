@@ -5,22 +5,12 @@
 #include <string>
 
 #include "common/ffcore.h"
+#include "tovan/channels.h"
 #include "tovan/deck.h"
 
 namespace tovan {
 
-// Channels of the run.
-constexpr int kScreen = 6;
-constexpr int kEcho = 13;
-constexpr int kSigcc1 = 26;   // "sigcc1.out": header only
-constexpr int kProton = 37;   // "proton.out"
-constexpr int kNeutron = 38;  // "neutron.out"
-constexpr int kZeroInt = 36;  // "0int.out": opened, never written
-constexpr int kInclus = 39;   // "inclus.out"
-constexpr int kFormf = 57;    // "formf.out"
-constexpr int kSigma = 40;    // "sigma.out"
-
-// Opens the report files (26, 37, 38, 36, 39, 57, 40, in this order).
+// Opens the report files of kReports in their order.
 void openReports();
 
 // The eleven run-parameter records, with the incident-energy line ending in

@@ -13,6 +13,7 @@
 
 #include "common/grid.h"
 #include "common/records.h"
+#include "dravo/channels.h"
 
 #include "loops_fixture.h"
 
@@ -234,8 +235,8 @@ TEST(KineticEnergyLoop, NoKineticEnergies) {
 // integrated independently over Q^2. The sign of SNU picks the neutrino.
 TEST(KineticEnergyLoop, FreeNucleonLimit) {
   const std::string dir = ::testing::TempDir();
-  rec::open(40, dir + "loops_test_musigx.out", false);
-  rec::open(36, dir + "loops_test_fort.36", false);
+  rec::open(kMusigx, dir + "loops_test_musigx.out", false);
+  rec::open(kWarn, dir + "loops_test_fort.36", false);
   const double want[2] = {1.1375e-38, 4.3199e-39};
   const double snu[2] = {1.0, -1.0};
   for (int s = 0; s < 2; ++s) {
@@ -253,8 +254,8 @@ TEST(KineticEnergyLoop, FreeNucleonLimit) {
     const double sigma = t.sigS * 1e-42;  // cm^2
     EXPECT_NEAR(sigma, want[s], 0.02 * want[s]) << "SNU " << snu[s];
   }
-  rec::close(40);
-  rec::close(36);
+  rec::close(kMusigx);
+  rec::close(kWarn);
   std::remove((dir + "loops_test_musigx.out").c_str());
   std::remove((dir + "loops_test_fort.36").c_str());
 }
@@ -313,11 +314,11 @@ TEST(KineticEnergyLoop, EmptyQRangeInsideTheFinalEnergyGrid) {
   const std::string dir = ::testing::TempDir();
   const std::string musigx = dir + "loops_test_primi_musigx.out";
   const std::string warn = dir + "loops_test_primi_fort.36";
-  rec::open(40, musigx, false);
-  rec::open(36, warn, false);
+  rec::open(kMusigx, musigx, false);
+  rec::open(kWarn, warn, false);
   const Totals t = kineticEnergyLoop(r, work);
-  rec::close(40);
-  rec::close(36);
+  rec::close(kMusigx);
+  rec::close(kWarn);
   EXPECT_EQ(t.sigS, 197.33 * ((SIGS - (0.0 + SIGS) * 0.5) * r.DT));
   EXPECT_EQ(t.sigT, 197.33 * ((SIGT - (SIGT + 0.0) * 0.5) * r.DT));
   // one line (the second T is skipped), n_pts 7 with the empty point counted
