@@ -37,7 +37,9 @@ void sixCurrents(const NineSums& s, const CurrentSums& sums, const Run& run, con
        4.0 * tau3 * (qx / xp.QBAR2) * (F1_3 + kappa * G_3 / GA2) * sums.I2);
   // 3: octet vector current.
   out[2] = (0.8660254037844386 * I) * (F1_8 * s.ONEV + F2_8 * s.TWOV);
-  // 4: singlet axial current.
+  // 4: singlet axial current. 0.408248290463863 is 1/sqrt(6) one unit in the
+  // last place below the correctly rounded 0.40824829046386307; it stays as
+  // written, since every exchange current carries its bits.
   out[3] = 3.0 * (0.408248290463863 * G_0 * I) * s.GA0V;
   // 5: isovector axial current, with the pion-pole terms.
   out[4] = (-I) * ((((((sig * tau3 * (G_3 + (F1_3 + F2_3) / GA2)) * s.AD3V - t3 * G_3 * s.GA0V) -

@@ -206,6 +206,30 @@ TEST(ExchangeFlavours, EachSumEntersItsCurrentsWithItsCoefficient) {
   }
 }
 
+// The singlet axial current is 3 (c G_0 i) GA0V with c = 0.408248290463863,
+// one unit in the last place below 1/sqrt(6): the current carries the bits of
+// that literal, and the correctly rounded 1/sqrt(6) would give others.
+TEST(ExchangeFlavours, SingletAxialCoefficientIsOneUnitBelowInverseSqrt6) {
+  const double c = 0.408248290463863;
+  ASSERT_EQ(c, std::nextafter(1 / std::sqrt(6.0), 0.0));
+  Assembly f = factors();
+  f.xp.currents.singlet.G = 0.5;  // a value that keeps the last bit of c
+  const double G_0 = f.xp.currents.singlet.G;
+  CurrentSums s;
+  const Cplx v(0.7, -0.2), v0(-1.3, 0.4);
+  for (int k = 1; k <= 3; ++k) s.GA0V(k) = v;
+  s.GA0V0 = v0;
+  for (ExchangeRole role : {ExchangeRole::A, ExchangeRole::B}) {
+    FlavourCurrents fc;
+    flavourCurrents(role, f, s, fc);
+    const Cplx want = 3.0 * (c * G_0 * I) * v;
+    const Cplx rounded = 3.0 * ((1 / std::sqrt(6.0)) * G_0 * I) * v;
+    ASSERT_FALSE(sameBits(want, rounded));
+    for (int k = 1; k <= 3; ++k) EXPECT_TRUE(sameBits(fc.V[3](k), want)) << k;
+    EXPECT_TRUE(sameBits(fc.V0[3], 3.0 * (c * G_0 * I) * v0));
+  }
+}
+
 TEST(ExchangeFlavours, NeutronTargetFlipsOnlyTheIsovectorCurrents) {
   const CurrentSums s = randomSums(12);
   for (ExchangeRole role : {ExchangeRole::A, ExchangeRole::B}) {

@@ -140,6 +140,33 @@ TEST(FinalEnergyPoint, InitialMomentumAtTheLowerEnd) {
   EXPECT_TRUE(std::isnan(finalEnergyPoint(r, tp, Ef).p));
 }
 
+// The rounding forgiven in the initial-nucleon momentum reaches 1e-13 M*M
+// below zero and no further: with omega = E_s = 0 the initial energy is E', and
+// E_i = M sqrt(1 - f) gives a radicand of -f M*M. Up to the boundary p is the
+// size's root plus the offset, sqrt(f) M + 1e-7; beyond it the NaN stays.
+TEST(FinalEnergyPoint, RoundingToleranceOfTheInitialMomentumAtItsBoundary) {
+  dravo::Deck d = standardDeck();
+  d.ESHIFT = 0.0;
+  const dravo::Run r = runConstants(d);
+  TPoint tp = kineticEnergyPoint(r, 600 / 197.33);
+  tp.OMEGA = 0.0;
+  const double M = r.M;
+  struct Case {
+    double f;  // radicand over -M*M
+    bool finite;
+  };
+  const Case cases[] = {{0.5e-13, true}, {0.98e-13, true}, {1.02e-13, false}, {2e-13, false}};
+  for (const Case& k : cases) {
+    const double Ei = M * std::sqrt(1 - k.f);
+    const EPoint ep = finalEnergyPoint(r, tp, Ei);
+    ASSERT_EQ(ep.Ei, Ei);
+    if (k.finite)
+      EXPECT_NEAR(ep.p, std::sqrt(k.f) * M + 1e-7, 1e-2 * std::sqrt(k.f) * M) << k.f;
+    else
+      EXPECT_TRUE(std::isnan(ep.p)) << k.f;
+  }
+}
+
 // The momentum transfer of the current: omega with IOMBAR < 0, else OMBAR;
 // the |q| limits are those of the lepton and of the two nucleon momenta.
 TEST(FinalEnergyPoint, EnergyTransferOfTheCurrentAndLimits) {
