@@ -32,10 +32,10 @@ enum class ExchangeRole { A, B };
 // compiler keeps it in registers; nothing here outlives the term). Term A /
 // term B:
 //   sigma  +1 / -1
-//   EG     E' = pfin(2) / E_p          energy of the grid nucleon
+//   EG     E' / E_p                    energy of the grid nucleon
 //   pG     sqrt(E'E' - MM) / sqrt(E_p E_p - MM)
-//   PGd    ZPF/pfin(1) / ZPM/p         spherical momentum of G over d_G
-//   n      (p'_x,p'_y,p'_z)/pfin(1) / (p'_x,p'_y,p_z)/p   Cartesian unit vector of G
+//   PGd    ZPF/p' / ZPM/p              spherical momentum of G over d_G
+//   n      (p'_x,p'_y,p'_z)/p' / (p'_x,p'_y,p_z)/p   Cartesian unit vector of G
 //   EN     E_p / E'                    energy of the other nucleon
 //   N      ZPM / ZPF                   spherical momentum of the other nucleon
 //   U, W   ZVUD, ZVDU / ZVDU, ZVUD

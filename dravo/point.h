@@ -111,8 +111,8 @@ struct TPoint {
 
 // One final-nucleon energy point (set by the final-energy loop).
 struct EPoint {
-  double Ef = 0.0;      // E' = pfin(2), final-nucleon total energy
-  double pf = 0.0;      // p' = pfin(1) = sqrt|E'E' - M M|
+  double Ef = 0.0;      // E', final-nucleon total energy
+  double pf = 0.0;      // p' = sqrt|E'E' - M M|
   double Ei = 0.0;      // initial-nucleon energy (E' - omega) + E_s
   double p = 0.0;       // initial-nucleon momentum, offset 1e-7 included
   double p2 = 0.0;      // p*p

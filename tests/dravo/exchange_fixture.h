@@ -16,6 +16,7 @@
 #include "dravo/setup.h"
 #include "dravo/spinors.h"
 #include "dravo/vertex.h"
+#include "loops_fixture.h"
 
 namespace dravo_test {
 
@@ -69,24 +70,18 @@ struct ExchangeFixture {
 
 // NPK intervals of the internal-momentum grid after the even rule (0 or
 // negative: step 0), both terms on, every weight 1. The run comes from the
-// set-up's runConstants (a deck NPK of NPK - 1 is made even to NPK), the x
+// set-up's runConstants on the loop tests' deck with a proton target and
+// k_F = 250 MeV (a deck NPK of NPK - 1 is made even to NPK), the x
 // point from pointKinematics and spinPrelude, the exchange inputs from the
 // spin loop's own exchangePrelude and pairExchangeInputs.
 inline ExchangeFixture makeFixture(int32_t NPK, uint64_t seed = 7) {
   ExchangeFixture f;
-  Deck d;
+  Deck d = loops_test::standardDeck();
   d.INUC = 1;
-  d.IFLAG = 1;
-  d.SNU = 1.0;
   d.PFERMI = 250.0;
-  d.XMLEP = 105.658;
-  d.ENU = 1000.0;
-  d.ESHIFT = 25.0;
   d.NPK = NPK > 0 ? NPK - 1 : NPK;
   d.ICONTA = 1;
   d.ICONTB = 1;
-  d.ICC = 2;
-  d.IOMBAR = 1;
   for (int j = 0; j < 6; ++j) {
     d.WGTA[j] = 1.0;
     d.WGTB[j] = 1.0;

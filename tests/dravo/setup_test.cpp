@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "dravo/setup.h"
+#include "loops_fixture.h"
 
 namespace {
 
@@ -42,27 +43,20 @@ TEST(DravoSetup, FluxRows) {
         << c.ENU << ' ' << c.DEFLUX;
 }
 
+// The loop tests' deck with a proton, a negative option code, an odd NPK and
+// the current-conservation operator.
 dravo::Deck sampleDeck() {
-  dravo::Deck d;
-  d.ZNUC = 6;
-  d.FACMIN = 1;
+  dravo::Deck d = loops_test::standardDeck();
   d.IFF = -3;
-  d.IFLAG = 1;
   d.INUC = 1;
-  d.SNU = 1;
-  d.TLMIN = 0;
   d.TLMAX = 200;
   d.DTL = 10;
-  d.PBSEL = -1;
   d.PFERMI = 225;
-  d.XMLEP = 105.658;
   d.ENU = 250;
-  d.ESHIFT = 25;
   d.DXQ = 0.01;
   d.NEF = 10;
   d.NPK = 3;
   d.ICC = -2;
-  d.DEFLUX = 10;
   return d;
 }
 
