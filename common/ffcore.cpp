@@ -78,4 +78,32 @@ Core ffcore(int32_t IDIP, int32_t INUC, double QNU2, double MUS, double GAS, dou
   return r;
 }
 
+Option settleOption(int32_t IFF) {
+  Option o;
+  o.IDIP = 1;
+  o.IFF = IFF;
+  if (IFF < 0) {
+    o.IDIP = 0;
+    // Absolute value in 32-bit wrap-around: the most negative code stays
+    // negative and then matches no option.
+    o.IFF = static_cast<int32_t>(0u - static_cast<uint32_t>(IFF));
+  }
+  return o;
+}
+
+void applyOverride(int32_t IFF, double& F1, double& F2, double& G1) {
+  switch (IFF) {
+    case 2: F1 = 0; break;
+    case 3: F2 = 0; break;
+    case 4: F1 = -F2; break;
+    case 5:
+      F1 = 1e-20;
+      F2 = 1e-20;
+      G1 = 1;
+      break;
+    case 6: G1 = 0; break;
+    default: break;
+  }
+}
+
 }  // namespace ff

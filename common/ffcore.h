@@ -48,4 +48,17 @@ Core ffcore(int32_t IDIP, int32_t INUC, double QNU2, double MUS, double GAS, dou
 // 1 is the proton, anything else the neutron.
 inline int nucleonSlot(int32_t INUC) { return INUC == 1 ? 0 : 1; }
 
+// Form-factor option code of the deck: the dipole switch and the code used
+// for the overrides (a negative code means no dipole fall-off, then its
+// absolute value is the code). Settled once per run.
+struct Option {
+  int32_t IFF = 0;   // normalised code
+  int32_t IDIP = 1;  // 1, or 0 when the deck's code was negative
+};
+Option settleOption(int32_t IFF);
+
+// Replaces the returned form factors as the normalised code asks: 2 F1 = 0,
+// 3 F2 = 0, 4 F1 = -F2, 5 F1 = F2 = 1e-20 and G1 = 1, 6 G1 = 0.
+void applyOverride(int32_t IFF, double& F1, double& F2, double& G1);
+
 }  // namespace ff

@@ -1,5 +1,7 @@
 #include "common/report.h"
 
+#include <cstdlib>
+
 #include "common/records.h"
 
 namespace rec {
@@ -12,7 +14,6 @@ std::string padded(const std::string& text, size_t n) {
 
 const std::string kBannerRule = " " + std::string(39, '-');
 const std::string kBannerVersion = padded(" -  Current v. 2.01", 40);
-const std::string kTovanProgramLine = padded(" -  Program - TOVAN -", 40);
 
 std::string hashItem(const std::string& item) { return "#" + item; }
 
@@ -29,19 +30,6 @@ void writeBanner(int unit, BannerForm form, const std::string& programLine) {
   line(kBannerRule);
 }
 
-FormFactorOption settleOption(int32_t IFF) {
-  FormFactorOption o;
-  o.IDIP = 1;
-  o.IFF = IFF;
-  if (IFF < 0) {
-    o.IDIP = 0;
-    // Absolute value in 32-bit wrap-around: the most negative code stays
-    // negative and then matches no option.
-    o.IFF = static_cast<int32_t>(0u - static_cast<uint32_t>(IFF));
-  }
-  return o;
-}
-
 std::string optionMessage(int32_t IFF) {
   switch (IFF) {
     case 2: return " F1 set to 0 in the calculation";
@@ -52,37 +40,26 @@ std::string optionMessage(int32_t IFF) {
   }
 }
 
-FormFactorOption writeFormFactorBlock(int unit, const std::string& RPIV, int32_t IFF) {
+void writeFormFactorBlock(int unit, const std::string& RPIV, const ff::Option& option) {
   writeList(unit, {std::string(38, '-')});
   writeList(unit, {" Factores de Forma para el caso", RPIV});
-  FormFactorOption o = settleOption(IFF);
-  if (IFF < 0) writeList(unit, {"dipole dependence set to 1"});
-  std::string msg = optionMessage(o.IFF);
+  if (option.IDIP == 0) writeList(unit, {"dipole dependence set to 1"});
+  std::string msg = optionMessage(option.IFF);
   if (!msg.empty()) writeList(unit, {msg});
   writeList(unit, {std::string(39, '-')});
   writeList(unit, {" qnu2 (fm-2)     ff1     ff2        G1      fcoup   ", "  gm/ge     test "});
   writeList(unit, {std::string(53, '-')});
-  return o;
+}
+
+void rejectDeck(const std::string& line) {
+  writeFixed(0, "(A)", {line});
+  closeAll();
+  std::exit(2);
 }
 
 void announceOption(int unit, int32_t IFF) {
   if (IFF == 4) writeList(unit, {"F_1 + k F_2 = 0"});
   if (IFF == 5) writeList(unit, {"-k F_2 /2/M = 0"});
-}
-
-void applyOverride(int32_t IFF, double& F1, double& F2, double& G1) {
-  switch (IFF) {
-    case 2: F1 = 0; break;
-    case 3: F2 = 0; break;
-    case 4: F1 = -F2; break;
-    case 5:
-      F1 = 1e-20;
-      F2 = 1e-20;
-      G1 = 1;
-      break;
-    case 6: G1 = 0; break;
-    default: break;
-  }
 }
 
 }  // namespace rec

@@ -7,7 +7,7 @@ constexpr double RSQRT2 = 0.7071067811865475;  // 1/sqrt2
 }  // namespace
 
 Current pairCurrent(const Run& run, const TPoint& tp, const EPoint& ep, const XPoint& xp,
-                    const SpinPair& sp, const ExchangeCurrent& xc) {
+                    const SpinPair& sp, const PairWork& w, const ExchangeCurrent& xc) {
   const double SNORM = xp.SNORM;
   // exchange parts, scaled by CEX, in Cartesian components
   const double c = xp.CEX;
@@ -20,28 +20,28 @@ Current pairCurrent(const Run& run, const TPoint& tp, const EPoint& ep, const XP
   // (elements 4 and 5 are not used): gamma^mu (ZALP), sigma^{mu nu} q_nu
   // (ZBET), (p + p')^mu (ZGAM), gamma^mu gamma^5 (ZFIVE).
   Cplx ZALP[6], ZBET[6], ZGAM[6], ZFIVE[6];
-  for (int k = 1; k <= 3; ++k) ZALP[k - 1] = SNORM * (sp.ZVDU(k) + sp.ZVUD(k));
-  ZALP[5] = SNORM * (Cplx(sp.DELTA) + sp.ZSIF);
+  for (int k = 1; k <= 3; ++k) ZALP[k - 1] = SNORM * (w.ZVDU(k) + w.ZVUD(k));
+  ZALP[5] = SNORM * (Cplx(sp.DELTA) + w.ZSIF);
 
   Sph d, e;
   for (int k = 1; k <= 3; ++k) {
-    d(k) = sp.ZVDU(k) - sp.ZVUD(k);
-    e(k) = sp.ZVDD(k) - sp.ZVUU(k);
+    d(k) = w.ZVDU(k) - w.ZVUD(k);
+    e(k) = w.ZVDD(k) - w.ZVUU(k);
   }
   const Sph& QSP = xp.QSP;
   ZBET[5] = -SNORM * ((d(2) * QSP(2) - QSP(1) * d(3)) - QSP(3) * d(1));
   const Sph eq = bracket(e, QSP);
   for (int k = 1; k <= 3; ++k) ZBET[k - 1] = SNORM * (eq(k) - ep.q0 * d(k));
 
-  const Cplx sdz = SNORM * (Cplx(sp.DELTA) - sp.ZSIF);
+  const Cplx sdz = SNORM * (Cplx(sp.DELTA) - w.ZSIF);
   for (int k = 1; k <= 3; ++k) ZGAM[k - 1] = sdz * (xp.ZPF(k) + xp.ZPM(k));
   ZGAM[5] = sdz * (ep.Ef + ep.Ep);
 
-  for (int k = 1; k <= 3; ++k) ZFIVE[k - 1] = SNORM * (sp.ZVDD(k) + sp.ZVUU(k));
-  ZFIVE[5] = SNORM * (sp.ZSI + sp.ZSF);
+  for (int k = 1; k <= 3; ++k) ZFIVE[k - 1] = SNORM * (w.ZVDD(k) + w.ZVUU(k));
+  ZFIVE[5] = SNORM * (w.ZSI + w.ZSF);
 
   // pseudoscalar (pion-pole) term
-  const Cplx P = SNORM * (sp.ZSI - sp.ZSF);
+  const Cplx P = SNORM * (w.ZSI - w.ZSF);
 
   Current J;
   J.J0 = xp.GPq0 * P + xp.G1TIM * ZFIVE[5] + xp.VCTIM[0] * ZGAM[5] + xp.VCTIM[2] * ZBET[5] +
@@ -57,7 +57,7 @@ Current pairCurrent(const Run& run, const TPoint& tp, const EPoint& ep, const XP
   J.Jz = xp.GPq * P + A[1] + Xz;
   // current conservation: the longitudinal component from the time component,
   // with the energy transfer omega itself
-  if (run.ICC < 0) J.Jz = tp.OMEGA * J.J0 / xp.q;
+  if (run.deck.ICC < 0) J.Jz = tp.OMEGA * J.J0 / xp.q;
   return J;
 }
 
@@ -71,8 +71,8 @@ void addSpinSums(const Current& J, XPoint& xp) {
 }
 
 void addPairCurrent(const Run& run, const TPoint& tp, const EPoint& ep, XPoint& xp,
-                    const SpinPair& sp, const ExchangeCurrent& xc) {
-  addSpinSums(pairCurrent(run, tp, ep, xp, sp, xc), xp);
+                    const SpinPair& sp, const PairWork& w, const ExchangeCurrent& xc) {
+  addSpinSums(pairCurrent(run, tp, ep, xp, sp, w, xc), xp);
 }
 
 double integrand(const Run& run, const TPoint& tp, const XPoint& xp) {

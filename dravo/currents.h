@@ -3,7 +3,7 @@
 // coefficients, the pion pole and the exchange current, its addition to the
 // six spin sums, and after the fourth pair the integrand of the x point from
 // the spin sums and the lepton kinematics.
-#include "dravo/blocks.h"
+#include "dravo/run.h"
 #include "dravo/point.h"
 
 namespace dravo {
@@ -16,7 +16,7 @@ struct Current {
 
 // The pair's current, ICC < 0 replacing Jz by omega J0/q.
 Current pairCurrent(const Run& run, const TPoint& tp, const EPoint& ep, const XPoint& xp,
-                    const SpinPair& sp, const ExchangeCurrent& xc);
+                    const SpinPair& sp, const PairWork& w, const ExchangeCurrent& xc);
 
 // Adds |J0|^2, 2 Re(J0 Jz*), |Jz|^2, |Jx|^2, |Jy|^2 and Im(Jx)Re(Jy) - Re(Jx)Im(Jy)
 // to HW00, HW0Z, HWZZ, HWT1, HWT2 and HWTP.
@@ -24,7 +24,7 @@ void addSpinSums(const Current& J, XPoint& xp);
 
 // pairCurrent and addSpinSums: the close of one spin pair.
 void addPairCurrent(const Run& run, const TPoint& tp, const EPoint& ep, XPoint& xp,
-                    const SpinPair& sp, const ExchangeCurrent& xc);
+                    const SpinPair& sp, const PairWork& w, const ExchangeCurrent& xc);
 
 // The integrand of the x point from the six spin sums.
 double integrand(const Run& run, const TPoint& tp, const XPoint& xp);

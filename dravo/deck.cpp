@@ -1,17 +1,14 @@
 #include "dravo/deck.h"
 
-#include <cstdlib>
-
 #include "common/reaction.h"
 #include "common/records.h"
+#include "common/report.h"
+#include "dravo/channels.h"
 
 namespace dravo {
 
 namespace {
 
-constexpr int kDeck = 1;
-constexpr int kEcho = 13;
-constexpr int kStderr = 0;
 
 // Absolute value in 32-bit wrap-around (the most negative index stays as it is).
 int32_t absIndex(int32_t v) {
@@ -30,21 +27,28 @@ void sixValues(rec::DeckNames& names, double v[6]) {
   rec::writeList(kEcho, {v[0], v[1], v[2], v[3], v[4], v[5]});
 }
 
-[[noreturn]] void rejectDeck(const std::string& line) {
-  rec::writeFixed(kStderr, "(A)", {line});
-  rec::closeAll();
-  std::exit(2);
+// A title and the six couplings of a form-factor call, vector then axial.
+void couplings(rec::DeckNames& names, ff::Couplings& c) {
+  double v[6] = {c.beta[0], c.beta[1], c.beta[2], c.gamma[0], c.gamma[1], c.gamma[2]};
+  sixValues(names, v);
+  for (int j = 0; j < 3; ++j) {
+    c.beta[j] = v[j];
+    c.gamma[j] = v[3 + j];
+  }
 }
 
 }  // namespace
 
-std::string settleNucleon(int32_t& INUC, int32_t IFLAG, double SNU, cons& c) {
-  if (absIndex(INUC) == 2) c.M = kNeutronMass;
+Nucleon settleNucleon(int32_t INUC, int32_t IFLAG, double SNU) {
+  Nucleon n;
+  n.INUC = INUC;
+  if (absIndex(INUC) == 2) n.M = kNeutronMass;
   if (INUC < 0) {
-    INUC = absIndex(INUC);
-    c.M = kProtonMass;
+    n.INUC = absIndex(INUC);
+    n.M = kProtonMass;
   }
-  return rec::reactionLabel(IFLAG, INUC, SNU);
+  n.RPIV = rec::reactionLabel(IFLAG, n.INUC, SNU);
+  return n;
 }
 
 bool validICC(int32_t ICC) { return ICC == 1 || ICC == -1 || ICC == 2 || ICC == -2; }
@@ -54,22 +58,20 @@ std::string iccRejection(int32_t ICC) {
          " is not a current operator; valid values are 1, 2, -1 and -2";
 }
 
-Deck readDeck(Blocks& b) {
+Deck readDeck() {
   Deck d;
-  rec::open(kDeck, "dravo.in", true);
+  rec::open(kDeck, kDeck.file, true);
   const int in = kDeck, echo = kEcho;
-  rec::readDeckSkeleton({in, echo, "dravo.out"}, d.names, [&](int record) {
+  rec::readDeckSkeleton({in, echo, kEcho.file}, d.names, [&](int record) {
     switch (record) {
-      case 6: {
-        double& AXMASS = b.ffactors.slot[9];
-        rec::readList(in, {d.ZNUC, d.R6_2, d.R6_3, d.R6_4, AXMASS, d.FACMIN});
-        rec::writeFixed(echo, "(7E13.5)", {d.ZNUC, d.R6_2, d.R6_3, d.R6_4, AXMASS, d.FACMIN});
+      case 6:
+        rec::readList(in, {d.ZNUC, d.R6_2, d.R6_3, d.R6_4, d.AXMASS, d.FACMIN});
+        rec::writeFixed(echo, "(7E13.5)", {d.ZNUC, d.R6_2, d.R6_3, d.R6_4, d.AXMASS, d.FACMIN});
         break;
-      }
       case 8:
         rec::readList(in, {d.R8_1, d.R8_2, d.R8_3, d.R8_4, d.IFF, d.IFLAG, d.INUC, d.SNU});
-        d.RPIV = settleNucleon(d.INUC, d.IFLAG, d.SNU, b.cons);
-        rec::writeList(echo, {d.R8_1, d.R8_2, d.R8_3, d.R8_4, d.IFF, d.IFLAG, d.INUC, d.SNU});
+        rec::writeList(echo, {d.R8_1, d.R8_2, d.R8_3, d.R8_4, d.IFF, d.IFLAG, absIndex(d.INUC),
+                              d.SNU});
         break;
       case 10:
         rec::readList(in, {d.TLMIN, d.TLMAX, d.DTL, d.PBSEL, d.PFERMI, d.XMLEP});
@@ -79,16 +81,13 @@ Deck readDeck(Blocks& b) {
         rec::readList(in, {d.ENU, d.ESHIFT, d.DXQ});
         rec::writeFixed(echo, "(7E13.5)", {d.ENU, d.ESHIFT, d.DXQ});
         break;
-      case 17: {
-        double& DEFLUX = b.num.slot[0];
-        double& R17_2 = b.num.slot[1];
-        rec::readList(in, {DEFLUX, R17_2, d.NEF, d.R17_4, d.R17_5, d.IDEBUG, d.NPK, d.ICONTA,
+      case 17:
+        rec::readList(in, {d.DEFLUX, d.R17_2, d.NEF, d.R17_4, d.R17_5, d.IDEBUG, d.NPK, d.ICONTA,
                            d.ICONTB});
         rec::writeFixed(echo, "(2E13.6,I5.3,2E13.5,I5.3)",
-                        {DEFLUX, R17_2, d.NEF, d.R17_4, d.R17_5, d.IDEBUG});
+                        {d.DEFLUX, d.R17_2, d.NEF, d.R17_4, d.R17_5, d.IDEBUG});
         rec::writeFixed(echo, "(3I5.3)", {d.NPK, d.ICONTA, d.ICONTB});
         break;
-      }
       case 29:
         rec::readList(in, {d.R29_1, d.R29_2, d.ICC, d.IOMBAR, d.MUS, d.GAS});
         rec::writeList(echo, {d.R29_1, d.R29_2, d.ICC, d.IOMBAR, d.MUS, d.GAS});
@@ -99,10 +98,10 @@ Deck readDeck(Blocks& b) {
   });
   // The current operator picks the vertex coefficients; any other value
   // would leave them unset, so the deck stops here.
-  if (!validICC(d.ICC)) rejectDeck(iccRejection(d.ICC));
-  sixValues(d.names, d.CPLT);  // 30, 31
+  if (!validICC(d.ICC)) rec::rejectDeck(iccRejection(d.ICC));
+  couplings(d.names, d.CPLT);  // 30, 31
   sixValues(d.names, d.WGTA);  // 32, 33
-  sixValues(d.names, d.CPLS);  // 34, 35
+  couplings(d.names, d.CPLS);  // 34, 35
   sixValues(d.names, d.WGTB);  // 36, 37
   return d;
 }

@@ -14,12 +14,12 @@
 // currents).
 //
 // Hand-over from the spin loop (dravo/spinors.cpp), declared in dravo/point.h:
-// the caller clears sp.sums, sets sp.WEIGHT = 4 and sp.ILOOP as the paths
-// require, and sets sp.ZK, sp.ZCRUK, sp.ZCRDK, sp.GA2 and sp.OMB2M; then
-//   exchangeTermA(run, ep, xp, sp, xc)  runs term A and ASSIGNS xc,
-//   exchangeTermB(run, ep, xp, sp, xc)  runs term B and ADDS to xc.
-// Each adds its grid points to sp.ILOOP and leaves the closed, scaled sums in
-// sp.sums. Both are defined in dravo/exchange.cpp.
+// the caller clears w.sums, sets w.WEIGHT = 4 and w.ILOOP as the paths
+// require, and sets xp.ZK, xp.GA2, xp.OMB2M, w.ZCRUK and w.ZCRDK; then
+//   exchangeTermA(run, ep, xp, sp, w, xc)  runs term A and ASSIGNS xc,
+//   exchangeTermB(run, ep, xp, sp, w, xc)  runs term B and ADDS to xc.
+// Each adds its grid points to w.ILOOP and leaves the closed, scaled sums in
+// w.sums. Both are defined in dravo/exchange.cpp.
 #include <cstdint>
 
 #include "dravo/exchange_assembly.h"
@@ -29,10 +29,10 @@
 
 namespace dravo {
 
-void exchangeTermA(const ExchangeRun& run, const EPoint& ep, const XPoint& xp, SpinPair& sp,
-                   ExchangeCurrent& xc);
-void exchangeTermB(const ExchangeRun& run, const EPoint& ep, const XPoint& xp, SpinPair& sp,
-                   ExchangeCurrent& xc);
+void exchangeTermA(const Run& run, const EPoint& ep, const XPoint& xp, const SpinPair& sp,
+                   PairWork& w, ExchangeCurrent& xc);
+void exchangeTermB(const Run& run, const EPoint& ep, const XPoint& xp, const SpinPair& sp,
+                   PairWork& w, ExchangeCurrent& xc);
 
 // The grid of one term: for every point, ILOOP + 1, the geometry, the pieces
 // and their accumulation into s, then the advance w := 6 - w, k := k + s_k.
@@ -41,14 +41,10 @@ void exchangeTermB(const ExchangeRun& run, const EPoint& ep, const XPoint& xp, S
 int32_t runExchangeGrid(const ExchangeTerm& t, CurrentSums& s, int32_t& ILOOP,
                         ExchangeGeometry& last, ExchangePieces& lastPieces);
 
-// The assembly inputs of the momentum-transfer point and the spin pair.
-AssemblyFactors assemblyFactors(const ExchangeRun& run, const EPoint& ep, const XPoint& xp,
-                                const SpinPair& sp);
-
 // One whole term: the grid, the closing and scaling of the sums (left in
-// sp.sums), the flavour currents and their weighted sum into xc (term A
+// w.sums), the flavour currents and their weighted sum into xc (term A
 // assigns, term B adds).
-void exchangeTerm(ExchangeRole role, const ExchangeRun& run, const EPoint& ep, const XPoint& xp,
-                  SpinPair& sp, ExchangeCurrent& xc);
+void exchangeTerm(ExchangeRole role, const Run& run, const EPoint& ep, const XPoint& xp,
+                  const SpinPair& sp, PairWork& w, ExchangeCurrent& xc);
 
 }  // namespace dravo

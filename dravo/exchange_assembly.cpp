@@ -21,12 +21,13 @@ struct NineSums {
 // The six flavour currents from nine sums and I1..I4. qx is q for the spatial
 // components and OMBAR for the time component; kappa multiplies G/(2G) in the
 // I2 term of the isovector vector current. out[j-1] is current j.
-void sixCurrents(const NineSums& s, const CurrentSums& sums, const AssemblyFactors& f, double sig,
-                 double qx, double kappa, Cplx out[6]) {
-  const double F1_0 = f.FFJ[0], F2_0 = f.FFJ[1], G_0 = f.FFJ[2];
-  const double F1_3 = f.FFJ[3], F2_3 = f.FFJ[4], G_3 = f.FFJ[5];
-  const double F1_8 = f.FFJ[6], F2_8 = f.FFJ[7], G_8 = f.FFJ[8];
-  const double GA2 = f.GA2, t3 = f.T3, tau3 = f.TAU3;
+void sixCurrents(const NineSums& s, const CurrentSums& sums, const Run& run, const XPoint& xp,
+                 double sig, double qx, double kappa, Cplx out[6]) {
+  const CurrentFormFactors& ffs = xp.currents;
+  const double F1_0 = ffs.singlet.F1, F2_0 = ffs.singlet.F2, G_0 = ffs.singlet.G;
+  const double F1_3 = ffs.isovector.F1, F2_3 = ffs.isovector.F2, G_3 = ffs.isovector.G;
+  const double F1_8 = ffs.octet.F1, F2_8 = ffs.octet.F2, G_8 = ffs.octet.G;
+  const double GA2 = xp.GA2, t3 = run.exchange.T3, tau3 = run.exchange.TAU3;
 
   // 1: singlet vector current.
   out[0] = (-1.224744871391589 * I) * (F1_0 * s.ONEV + F2_0 * s.TWOV);
@@ -35,17 +36,19 @@ void sixCurrents(const NineSums& s, const CurrentSums& sums, const AssemblyFacto
       I *
       (((t3 * (F1_3 * s.ONEV + F2_3 * s.TWOV) + sig * tau3 * (F1_3 * s.ONEPV + F2_3 * s.TWOPV)) +
         2.0 * sig * tau3 * (F1_3 + G_3 / GA2) * s.VFV) +
-       4.0 * tau3 * (qx / f.QBAR2) * (F1_3 + kappa * G_3 / GA2) * sums.I2);
+       4.0 * tau3 * (qx / xp.QBAR2) * (F1_3 + kappa * G_3 / GA2) * sums.I2);
   // 3: octet vector current.
   out[2] = (0.8660254037844386 * I) * (F1_8 * s.ONEV + F2_8 * s.TWOV);
-  // 4: singlet axial current.
+  // 4: singlet axial current. 0.408248290463863 is 1/sqrt(6) one unit in the
+  // last place below the correctly rounded 0.40824829046386307; it stays as
+  // written, since every exchange current carries its bits.
   out[3] = 3.0 * (0.408248290463863 * G_0 * I) * s.GA0V;
   // 5: isovector axial current, with the pion-pole terms.
   out[4] = (-I) * ((((((sig * tau3 * (G_3 + (F1_3 + F2_3) / GA2)) * s.AD3V - t3 * G_3 * s.GA0V) -
                       sig * tau3 * G_3 * s.A3T1V) -
                      sig * tau3 * (F2_3 / GA2) * s.A3T2V) +
-                    t3 * qx * f.GPOLE * (sums.I3 - 2.0 * sums.I1 / f.M)) +
-                   tau3 * qx * f.GPOLE * sums.I4);
+                    t3 * qx * xp.GPOLE * (sums.I3 - 2.0 * sums.I1 / run.M)) +
+                   tau3 * qx * xp.GPOLE * sums.I4);
   // 6: octet axial current.
   out[5] = 0.8660254037844386 * I * G_8 * s.GA0V;
 }
@@ -89,21 +92,21 @@ void scaleExchangeSums(double r, CurrentSums& s) {
   s.TWOPV0 = s.TWOPV0 * r;
 }
 
-void flavourCurrents(ExchangeRole role, const AssemblyFactors& f, const CurrentSums& s,
-                     FlavourCurrents& fc) {
+void flavourCurrents(ExchangeRole role, const Run& run, const EPoint& ep, const XPoint& xp,
+                     const CurrentSums& s, FlavourCurrents& fc) {
   const double sig = role == ExchangeRole::A ? 1.0 : -1.0;
   const double kappa = role == ExchangeRole::A ? 2.0 : 1.0;
   for (int c = 1; c <= 3; ++c) {
     const NineSums n{s.ONEV(c), s.TWOV(c), s.VFV(c),   s.ONEPV(c), s.TWOPV(c),
                      s.GA0V(c), s.AD3V(c), s.A3T1V(c), s.A3T2V(c)};
     Cplx out[6];
-    sixCurrents(n, s, f, sig, f.q, kappa, out);
+    sixCurrents(n, s, run, xp, sig, xp.q, kappa, out);
     for (int j = 0; j < 6; ++j) fc.V[j](c) = out[j];
   }
   // Time components: q replaced by OMBAR, kappa = 1 in both terms.
   const NineSums n0{s.ONEV0, s.TWOV0, s.VFV0,   s.ONEPV0, s.TWOPV0,
                     s.GA0V0, s.AD3V0, s.A3T1V0, s.A3T2V0};
-  sixCurrents(n0, s, f, sig, f.OMBAR, 1.0, fc.V0);
+  sixCurrents(n0, s, run, xp, sig, ep.OMBAR, 1.0, fc.V0);
 }
 
 void weightCurrents(ExchangeRole role, const double WGTA[6], const double WGTB[6],

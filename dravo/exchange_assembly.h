@@ -34,17 +34,13 @@ struct FlavourCurrents {
   Cplx V0[6];
 };
 
-// Builds the six currents from the closed and scaled sums. FFJ: slots 1-9 of
-// ffactors (F1, F2, G of the singlet, isovector and octet currents); GA2 = 2 G
-// of the isovector current; q and OMBAR the momentum transfer and energy
-// transfer, QBAR2 = OMBAR^2 - q^2; GPOLE the pion-pole factor.
-struct AssemblyFactors {
-  double M = 0.0, T3 = 0.0, TAU3 = 0.0;
-  double q = 0.0, OMBAR = 0.0, QBAR2 = 0.0, GPOLE = 0.0, GA2 = 0.0;
-  double FFJ[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
-};
-void flavourCurrents(ExchangeRole role, const AssemblyFactors& f, const CurrentSums& s,
-                     FlavourCurrents& fc);
+// Builds the six currents from the closed and scaled sums with the nucleon
+// mass and isospin signs of the run, the energy transfer OMBAR of ep and, of
+// xp, the per-current form factors (F1, F2, G of the singlet, isovector and
+// octet currents), GA2 = 2 G of the isovector current, the momentum transfer
+// q, QBAR2 = OMBAR^2 - q^2 and the pion-pole factor GPOLE.
+void flavourCurrents(ExchangeRole role, const Run& run, const EPoint& ep, const XPoint& xp,
+                     const CurrentSums& s, FlavourCurrents& fc);
 
 // Z2J0 = sum of WGTA(j) times the time component of current j, in the order
 // j = 4, 5, 6, 1, 2, 3; Z2J(c) = sum of WGTB(j) times component c of current

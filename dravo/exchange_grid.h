@@ -27,12 +27,15 @@ namespace dravo {
 // Which of the two exchange terms.
 enum class ExchangeRole { A, B };
 
-// Inputs of one term of one spin pair, roles resolved. Term A / term B:
+// Inputs of one term of one spin pair, roles resolved, gathered from the run,
+// the points and the pair into one record that the grid loop reads (the
+// compiler keeps it in registers; nothing here outlives the term). Term A /
+// term B:
 //   sigma  +1 / -1
-//   EG     E' = pfin(2) / E_p          energy of the grid nucleon
+//   EG     E' / E_p                    energy of the grid nucleon
 //   pG     sqrt(E'E' - MM) / sqrt(E_p E_p - MM)
-//   PGd    ZPF/pfin(1) / ZPM/p         spherical momentum of G over d_G
-//   n      (p'_x,p'_y,p'_z)/pfin(1) / (p'_x,p'_y,p_z)/p   Cartesian unit vector of G
+//   PGd    ZPF/p' / ZPM/p              spherical momentum of G over d_G
+//   n      (p'_x,p'_y,p'_z)/p' / (p'_x,p'_y,p_z)/p   Cartesian unit vector of G
 //   EN     E_p / E'                    energy of the other nucleon
 //   N      ZPM / ZPF                   spherical momentum of the other nucleon
 //   U, W   ZVUD, ZVDU / ZVDU, ZVUD
@@ -72,11 +75,11 @@ struct ExchangeTerm {
   Cplx Isig;  // i*sigma
 };
 
-// Fills the inputs of one term from the records of the energy point, the
-// momentum-transfer point and the spin pair (the spin pair's ZK, ZCRUK, ZCRDK
-// and WEIGHT included).
-void makeExchangeTerm(ExchangeRole role, const ExchangeRun& run, const EPoint& ep, const XPoint& xp,
-                      const SpinPair& sp, ExchangeTerm& t);
+// Fills the inputs of one term from the run, the records of the energy point
+// and the momentum-transfer point (its ZK included), the spin pair and its work
+// (ZCRUK, ZCRDK and WEIGHT included).
+void makeExchangeTerm(ExchangeRole role, const Run& run, const EPoint& ep, const XPoint& xp,
+                      const SpinPair& sp, const PairWork& w, ExchangeTerm& t);
 
 // Number of internal-momentum points: the trip count of a loop k = s_k, 2s_k, ...
 // up to k_g, trunc(((k_g - s_k) + s_k)/s_k). Below 1 (also for s_k = 0, whose

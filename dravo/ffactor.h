@@ -1,23 +1,41 @@
 #pragma once
 // dravo's nucleon form factors: the shared form-factor core with the six
 // couplings of the singlet, isovector and octet currents taken from the
-// caller and the axial mass from slot 10 of ffactors. Publishes the nine
-// per-current form factors in slots 1-9 of ffactors.
+// caller and the axial mass from the deck. Returns the coupled combinations
+// and the per-current form factors that the exchange terms read.
 #include <cstdint>
 
-#include "dravo/blocks.h"
+#include "common/ffcore.h"
 
 namespace dravo {
 
+// What stays the same over the calls of a run: the option code, the nucleon
+// index, the process flag, the singlet shifts and the axial mass (MeV).
+struct FormFactorRun {
+  ff::Option option;  // the dipole switch IDIP and the code of the overrides
+  int32_t INUC = 1, IFLAG = 1;
+  double MUS = 0, GAS = 0;
+  double AXMASS = 0;
+};
+
+// F1, F2 and G of one current.
+struct CurrentFF {
+  double F1 = 0, F2 = 0, G = 0;
+};
+// Those of the singlet, isovector and octet currents.
+struct CurrentFormFactors {
+  CurrentFF singlet, isovector, octet;
+};
+
 // F1 (Dirac), F2 (Pauli), G1 (axial): the coupled combinations of the
-// nucleon INUC (1 proton; any other value the neutron combination) at QNU2
-// (fm^-2), whatever IFLAG; FCOUP = phys::kWeakFCOUP when IFLAG != 0, else
-// alpha^2/(QNU2*QNU2). CPA0, CPA3, CPA8 are the axial couplings
-// gamma_0, gamma_3, gamma_8; CPV0, CPV3, CPV8 the vector couplings beta_0,
-// beta_3, beta_8. Reads slot 10 of ffb (AXMASS, MeV) and writes slots 1-9.
-void ffactor(const int32_t& IDIP, const int32_t& INUC, const int32_t& IFLAG, const double& QNU2,
-             double& F1, double& F2, double& G1, double& FCOUP, const double& MUS,
-             const double& GAS, const double& CPA0, const double& CPA3, const double& CPA8,
-             const double& CPV0, const double& CPV3, const double& CPV8, ffactors& ffb);
+// nucleon INUC (1 proton; any other value the neutron combination), whatever
+// IFLAG; FCOUP = phys::kWeakFCOUP when IFLAG != 0, else alpha^2/(QNU2*QNU2);
+// and the form factors of the singlet, isovector and octet currents.
+struct FormFactors {
+  double F1 = 0, F2 = 0, G1 = 0, FCOUP = 0;
+  CurrentFormFactors currents;
+};
+
+FormFactors ffactor(const FormFactorRun& run, const ff::Couplings& c, double QNU2);
 
 }  // namespace dravo

@@ -4,37 +4,11 @@
 
 #include "common/grid.h"
 #include "common/records.h"
+#include "dravo/channels.h"
 #include "dravo/currents.h"
 #include "dravo/vertex.h"
 
 namespace dravo {
-
-namespace {
-constexpr int kStdout = 6;
-constexpr int kWarn = 36;     // numerical warnings (default-named "fort.36")
-constexpr int kMusigx = 40;   // "musigx.out"
-constexpr int kIntegx = 41;   // "integx.out"
-constexpr int kAcum = 46;     // per-point diagnostics "fort.46"
-constexpr int kPoint = 38;    // per-point diagnostics "fort.38"
-}  // namespace
-
-ExchangeRun exchangeRun(const Run& run) {
-  ExchangeRun ex;
-  ex.M = run.M;
-  ex.PI = run.PI;
-  ex.SK = run.SK;
-  ex.KG = run.KG;
-  ex.NPK = run.NPK;
-  ex.ICONTA = run.ICONTA;
-  ex.ICONTB = run.ICONTB;
-  ex.T3 = run.T3;
-  ex.TAU3 = run.TAU3;
-  for (int j = 0; j < 6; ++j) {
-    ex.WGTA[j] = run.WGTA[j];
-    ex.WGTB[j] = run.WGTB[j];
-  }
-  return ex;
-}
 
 TPoint kineticEnergyPoint(const Run& run, double T) {
   TPoint tp;
@@ -49,13 +23,13 @@ TPoint kineticEnergyPoint(const Run& run, double T) {
   tp.OMEGA2 = tp.OMEGA * tp.OMEGA;
   tp.TWOPI = run.PI + run.PI;
   tp.TWOPI3 = (tp.TWOPI * tp.TWOPI) * tp.TWOPI;
-  tp.NFZ = run.NF * run.ZNUC;
+  tp.NFZ = run.NF * run.deck.ZNUC;
   // constants of the integrand that depend on T alone
   tp.s = tp.El + run.ENU;
   tp.a = run.ENU2 - tp.kl2;
   tp.b = tp.El / tp.kl;
   tp.a2 = tp.a * tp.a;
-  tp.LPpre = ((-16.0f * run.SNU) * run.ENU) * tp.kl;
+  tp.LPpre = ((-16.0f * run.deck.SNU) * run.ENU) * tp.kl;
   tp.LPsum = (run.ENU * tp.El) / tp.kl + tp.kl;
   tp.FNORM = ((tp.TWOPI * tp.TWOPI) * tp.NFZ) * 0.25f;
   return tp;
@@ -73,10 +47,11 @@ EBounds finalEnergyBounds(const Run& run, const TPoint& tp) {
   b.hH = ((std::sqrt((M4 + qp * qp) - z * z) * qp) / std::sqrt(qp * qp - z * z) - z) * 0.5;
   b.up = (tp.OMEGA + run.EF) - run.ES;
   const double c = (tp.OMEGA + M) - run.ES;
-  if (run.PBSEL < 0) {
+  const Deck& d = run.deck;
+  if (d.PBSEL < 0) {
     b.lo = (c >= run.EF) ? c : run.EF;  // Pauli blocking: at least E_F
   } else {
-    const double fe = run.FACMIN * run.EF, fc = run.FACMIN * c;
+    const double fe = d.FACMIN * run.EF, fc = d.FACMIN * c;
     b.lo = (fe >= fc) ? fe : fc;
   }
   if (qp >= std::sqrt(std::fabs(b.lo * b.lo - M * M))) b.hH = 0.0;
@@ -110,7 +85,7 @@ EPoint finalEnergyPoint(const Run& run, const TPoint& tp, double Ef) {
   ep.Ep = std::sqrt(M * M + ep.p2);
   ep.OMBAR = Ef - ep.Ep;
   ep.OMBAR2 = ep.OMBAR * ep.OMBAR;
-  ep.q0 = (run.IOMBAR < 0) ? tp.OMEGA : ep.OMBAR;
+  ep.q0 = (run.deck.IOMBAR < 0) ? tp.OMEGA : ep.OMBAR;
   const double sum = ep.pf + ep.p;
   ep.qmax = (tp.qplus >= sum) ? sum : tp.qplus;
   const double diff = std::fabs(ep.pf - ep.p);
@@ -128,15 +103,15 @@ XIntegral xIntegral(const Run& run, const TPoint& tp, const EPoint& ep, LoopWork
   const XGrid xg = xGrid(run, tp, ep);
   const int32_t n = xg.g.points;
   if (n < 1) return r;
-  const bool debug = run.IDEBUG == 1;
+  const bool debug = run.deck.IDEBUG == 1;
   XPoint& xp = work.xp;
   grid::SimpsonTrapezoid acc;
   double x = xg.xlo;
   for (int32_t i = 0; i < n; ++i) {
     pointKinematics(run, tp, ep, x, xp);
-    vertexFormFactors(run, *work.ffb, xp);
+    vertexFormFactors(run, xp);
     spinPrelude(run, tp, ep, xp);
-    spinLoop(run, work.exch, tp, ep, xp, work.spins);
+    spinLoop(run, tp, ep, xp, work.spins, work.pair);
     if (debug)
       rec::writeFixed(kAcum, "(/,' Acumuladas   ',6E11.3,/,'------------------------')",
                       {ep.p * HBARC, 0.0, 0.0, 0.0, 0.0, 0.0});
@@ -171,7 +146,7 @@ double EIntegral::simpson(double h) const { return S.any ? S.simpsonFirstEndFirs
 
 double EIntegral::trapezoid(double h) const { return T.any ? T.trapezoidEndsPaired(h) : 0.0; }
 
-Totals kineticEnergyLoop(const Run& run, LoopWork& work, pfin& pf) {
+Totals kineticEnergyLoop(const Run& run, LoopWork& work) {
   Totals tot;
   const int32_t nT = kineticEnergyPoints(run);
   grid::SimpsonTrapezoid sumS, sumT;  // trapezoid sums of SIGS and SIGT over T
@@ -179,7 +154,7 @@ Totals kineticEnergyLoop(const Run& run, LoopWork& work, pfin& pf) {
   for (int32_t iT = 0; iT < nT; ++iT, T = T + run.DT) {
     const TPoint tp = kineticEnergyPoint(run, T);
     const EBounds eb = finalEnergyBounds(run, tp);
-    const grid::Grid g = grid::gridFromCount(eb.lo, eb.up, run.NEF, 30.0);
+    const grid::Grid g = grid::gridFromCount(eb.lo, eb.up, run.deck.NEF, 30.0);
     if (eb.lo > g.raised) {  // empty final-energy range: no line
       if (iT == nT - 1) sumS.last = sumT.last = 0.0;  // enters the totals as 0
       continue;
@@ -190,8 +165,6 @@ Totals kineticEnergyLoop(const Run& run, LoopWork& work, pfin& pf) {
     for (int32_t iE = 0; iE < g.points; ++iE, Ef = Ef + g.h) {
       ++npts;
       const EPoint ep = finalEnergyPoint(run, tp, Ef);
-      pf.slot[0] = ep.pf;
-      pf.slot[1] = ep.Ef;
       if (ep.p - run.KF > 1e-7) rec::writeList(kWarn, {"superrerror", (ep.p - run.KF) * HBARC});
       if (ep.qmin > ep.qmax) {  // empty |q| range: the point is left out
         rec::writeList(kWarn, {"primi error"});
@@ -203,7 +176,7 @@ Totals kineticEnergyLoop(const Run& run, LoopWork& work, pfin& pf) {
     }
     const double SIGS = ei.simpson(g.h);
     const double VT = ei.trapezoid(g.h);
-    const double COULF = coulombFactor(run.ZNUC, tp);
+    const double COULF = coulombFactor(run.deck.ZNUC, tp);
     const double SIGT = COULF * VT;
     rec::writeFixed(kMusigx, "(2F9.2,4E13.5,i5)",
                     {(tp.El - run.ML) * HBARC, run.ENU * HBARC, SIGS, SIGT, COULF, T, npts});
@@ -212,13 +185,13 @@ Totals kineticEnergyLoop(const Run& run, LoopWork& work, pfin& pf) {
   }
   tot.sigS = HBARC * sumS.trapezoidEndsPaired(run.DT);
   tot.sigT = HBARC * sumT.trapezoidEndsPaired(run.DT);
-  tot.ILOOP = work.spins.pair[3].ILOOP;
+  tot.ILOOP = work.pair.ILOOP;
   return tot;
 }
 
 void writeTotals(const Run& run, const Totals& tot) {
   const double F = run.FLUX;
-  rec::writeList(kStdout, {"res=", run.ENU * HBARC, tot.sigS, tot.sigT});
+  rec::writeList(kScreen, {"res=", run.ENU * HBARC, tot.sigS, tot.sigT});
   rec::writeFixed(kIntegx, "(6e12.4)",
                   {HBARC * run.ENU, tot.sigS / 1000, tot.sigT / 1000, F, (F * tot.sigS) / 1000,
                    (F * tot.sigT) / 1000});
@@ -230,15 +203,13 @@ void writeTotals(const Run& run, const Totals& tot) {
   rec::writeList(kIntegx, std::initializer_list<rec::Value>{});
   rec::writeList(kIntegx, {"folded total cross-section", FS, " 10-39 cm^2"});
   rec::writeList(kIntegx, {"folded total cross-section", FT, " 10-39 cm^2"});
-  rec::writeList(kStdout, {" ILOOP=", tot.ILOOP});
+  rec::writeList(kScreen, {" ILOOP=", tot.ILOOP});
 }
 
-void runLoops(const Run& run, Blocks& blocks) {
+void runLoops(const Run& run, const Factorials& fac) {
   LoopWork work;
-  work.exch = exchangeRun(run);
-  work.ffb = &blocks.ffactors;
-  makeSpinTable(work.spins);
-  const Totals tot = kineticEnergyLoop(run, work, blocks.pfin);
+  work.spins = makeSpinTable(fac);
+  const Totals tot = kineticEnergyLoop(run, work);
   writeTotals(run, tot);
 }
 

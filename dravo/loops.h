@@ -7,7 +7,8 @@
 #include <cstdint>
 
 #include "common/grid.h"
-#include "dravo/blocks.h"
+#include "dravo/angular.h"
+#include "dravo/run.h"
 #include "dravo/point.h"
 #include "dravo/spinors.h"
 
@@ -50,17 +51,13 @@ struct EIntegral {
   double trapezoid(double h) const;
 };
 
-// What the innermost level needs beyond the records: the spin-pair table, the
-// x-point record and the shared form-factor block.
+// What the innermost level needs beyond the run and the points: the spin-pair
+// table, the x-point record and the work of the spin pair in hand.
 struct LoopWork {
-  ExchangeRun exch;   // the run constants of the exchange terms
   SpinTable spins;
   XPoint xp;
-  ffactors* ffb = nullptr;
+  PairWork pair;  // after the loops: the last pair's, with its ILOOP
 };
-
-// The exchange terms' run constants from those of the run.
-ExchangeRun exchangeRun(const Run& run);
 
 // Simpson and trapezoid integrals over the x grid of one E' point (both 0
 // when the grid has no point).
@@ -76,14 +73,15 @@ struct Totals {
 };
 
 // The kinetic-energy loop with its E' and x loops; writes "musigx.out" and
-// the channel-36 warnings; pf receives p' and E' at every E' point.
-Totals kineticEnergyLoop(const Run& run, LoopWork& work, pfin& pf);
+// the channel-36 warnings.
+Totals kineticEnergyLoop(const Run& run, LoopWork& work);
 
 // "res=", "integx.out" with the folded values, and " ILOOP=".
 void writeTotals(const Run& run, const Totals& tot);
 
-// The whole computation after the set-up: the spin table, the loops and the
-// totals (consea must have run; the report channels are closed afterwards).
-void runLoops(const Run& run, Blocks& blocks);
+// The whole computation after the set-up: the spin table from the factorial
+// tables, the loops and the totals (the report channels are closed
+// afterwards).
+void runLoops(const Run& run, const Factorials& fac);
 
 }  // namespace dravo

@@ -1,7 +1,8 @@
 #pragma once
 // The records that dravo's innermost integration shares between its stages:
 // per final-nucleon energy point (EPoint), per momentum-transfer grid point
-// (XPoint) and per nucleon spin pair (SpinPair), the spherical three-vector
+// (XPoint), per nucleon spin pair (SpinPair, fixed for the run) and the work of
+// the spin pair in hand at one point (PairWork), the spherical three-vector
 // type with its two combinations, and the hand-over to the Fermi-sea exchange
 // terms (the exchange current of a spin pair and the two term routines).
 //
@@ -16,8 +17,9 @@
 // each term that runs, and zeroes xc on the path without A and on the
 // empty-grid path (NPK = 0).
 // dravo/exchange.h includes this header and repeats the two declarations.
-// The spin loop sets sp.ZK, sp.ZCRUK, sp.ZCRDK, sp.GA2 and sp.OMB2M of every
-// pair before the terms run (only when NPK != 0 and a switch is on).
+// Before the terms run (only when NPK != 0 and a switch is on) the spin loop
+// sets xp.ZK, xp.GA2 and xp.OMB2M once per point and w.ZCRUK, w.ZCRDK for
+// every pair.
 //
 // Spherical components: element k (1, 2, 3) stands for mu = k - 2 in the frame
 // whose z axis is the momentum transfer q and whose x-z plane holds the final
@@ -27,6 +29,7 @@
 
 #include "common/complex.h"
 #include "common/constants.h"
+#include "dravo/run.h"
 
 namespace dravo {
 
@@ -85,21 +88,6 @@ struct Real3 {
   const double& operator()(int k) const { return v[k - 1]; }
 };
 
-// Run constants the exchange terms read (filled once before the loops).
-struct ExchangeRun {
-  double M = 0.0;      // nucleon mass (cons)
-  double PI = 0.0;     // acos(-1)
-  double SK = 0.0;     // internal-momentum step s_k (0 when NPK <= 0)
-  double KG = 0.0;     // guarded upper end s_k/3 + k_F
-  int32_t NPK = 0;     // number of internal-momentum intervals (after the even rule)
-  int32_t ICONTA = 0;  // switch of term A
-  int32_t ICONTB = 0;  // switch of term B
-  double T3 = 0.0;     // t3: +0.5, or -0.5 for a neutron
-  double TAU3 = 0.0;   // tau3: +1.0, or -1.0 for a neutron
-  double WGTA[6] = {0, 0, 0, 0, 0, 0};  // weights of the six time components
-  double WGTB[6] = {0, 0, 0, 0, 0, 0};  // weights of the six spatial currents
-};
-
 // One outgoing-lepton kinetic energy T.
 struct TPoint {
   double T = 0.0;
@@ -123,8 +111,8 @@ struct TPoint {
 
 // One final-nucleon energy point (set by the final-energy loop).
 struct EPoint {
-  double Ef = 0.0;      // E' = pfin(2), final-nucleon total energy
-  double pf = 0.0;      // p' = pfin(1) = sqrt|E'E' - M M|
+  double Ef = 0.0;      // E', final-nucleon total energy
+  double pf = 0.0;      // p' = sqrt|E'E' - M M|
   double Ei = 0.0;      // initial-nucleon energy (E' - omega) + E_s
   double p = 0.0;       // initial-nucleon momentum, offset 1e-7 included
   double p2 = 0.0;      // p*p
@@ -160,7 +148,7 @@ struct XPoint {
   double VCTIM[3] = {0, 0, 0};  // time coefficients: (p+p'), gamma, sigma q
   double VCSPC[3] = {0, 0, 0};  // space coefficients
   double G1TIM = 0.0, G1SPC = 0.0;
-  double FFJ[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};  // ffactors slots 1-9 after the space call
+  CurrentFormFactors currents;  // per-current form factors of the space call
   // prelude of the spin loop
   double VLEP = 0.0;
   double AKIN = 0.0;
@@ -173,6 +161,10 @@ struct XPoint {
   Sph ZCROS;
   double CEX = 0.0;
   double K[3] = {0, 0, 0};  // Cartesian (0/OMBAR, 0/OMBAR, q/OMBAR)
+  // read by the exchange terms only (set when an exchange term runs)
+  Sph ZK;             // QSP(k)/OMBAR
+  double GA2 = 0.0;   // 2 G_A^v, twice the isovector axial form factor
+  double OMB2M = 0.0; // OMBAR*0.5/M
   // the six spin sums, accumulated over the four pairs
   double HW00 = 0.0, HW0Z = 0.0, HWZZ = 0.0, HWT1 = 0.0, HWT2 = 0.0, HWTP = 0.0;
 };
@@ -185,21 +177,23 @@ struct CurrentSums {
   Cplx I1, I2, I3, I4;
 };
 
-// One nucleon spin pair (m initial, m' final).
+// One nucleon spin pair (m initial, m' final): the same for every point.
 struct SpinPair {
   int32_t M2 = 0;     // 2m
   int32_t MP2 = 0;    // 2m'
   int32_t MU = 0;     // m' - m
   double DELTA = 0.0; // 1 when m = m'
   Real3 V;            // spin matrix element, only V(2 + MU) nonzero
+};
+
+// The work of one spin pair at one x point: the spinor blocks, the exchange
+// inputs of the pair and the running sums of the exchange terms.
+struct PairWork {
   Sph ZCRI, ZCRF;
   Cplx ZSIF, ZSI, ZSF;
   Sph ZVUU, ZVUD, ZVDU, ZVDD;
   // read by the exchange terms only (set when an exchange term runs)
-  Sph ZK;             // QSP(k)/OMBAR
   Sph ZCRUK, ZCRDK;   // i[ZVUU,ZK], i[ZVDD,ZK]
-  double GA2 = 0.0;   // 2 G_A^v (slot 6 of ffactors)
-  double OMB2M = 0.0; // OMBAR*0.5/M
   double WEIGHT = 4.0;  // first Simpson weight of the term about to run
   CurrentSums sums;
   int32_t ILOOP = 0;  // internal-momentum points counted by the last term
@@ -212,10 +206,10 @@ struct ExchangeCurrent {
 };
 
 // Term A (grid geometry with the final nucleon): assigns xc.
-void exchangeTermA(const ExchangeRun& run, const EPoint& ep, const XPoint& xp,
-                   SpinPair& sp, ExchangeCurrent& xc);
+void exchangeTermA(const Run& run, const EPoint& ep, const XPoint& xp, const SpinPair& sp,
+                   PairWork& w, ExchangeCurrent& xc);
 // Term B (grid geometry with the initial nucleon): adds to xc.
-void exchangeTermB(const ExchangeRun& run, const EPoint& ep, const XPoint& xp,
-                   SpinPair& sp, ExchangeCurrent& xc);
+void exchangeTermB(const Run& run, const EPoint& ep, const XPoint& xp, const SpinPair& sp,
+                   PairWork& w, ExchangeCurrent& xc);
 
 }  // namespace dravo

@@ -1,23 +1,18 @@
 #pragma once
-// The run set-up of dravo, between the deck and the loops: the nucleon mass
-// and the factorial tables at the start, then the lepton mass, the report
-// files with their banners and headers, the form-factor option code, the
-// conversion to internal units, the internal-momentum grid, the Fermi
-// energy, the flux table and the loop constants.
+// The run set-up of dravo, between the deck and the loops: the lepton mass,
+// the report files with their banners and headers, the form-factor option
+// code, the conversion to internal units, the internal-momentum grid, the
+// Fermi energy, the flux table and the loop constants.
 #include <cstdint>
 #include <string>
 
-#include "dravo/blocks.h"
 #include "dravo/deck.h"
+#include "dravo/run.h"
 
 namespace dravo {
 
 // dravo's program line of the banner (its "#" form as written).
 extern const std::string kDravoProgramLine;
-
-// First of all: the proton mass in cons and the factorial tables. Returns
-// pi = acos(-1).
-double start(Blocks& b);
 
 // The internal-momentum grid over [0, k_F]: for NPK > 0 the recounted, even
 // number of intervals and the step k_F/NPK with the guarded end SK/3 + k_F;
@@ -33,18 +28,18 @@ MomentumGrid momentumGrid(double KF, int32_t NPK);
 // (guard fraction 4); 0 when not a positive integer.
 int32_t fluxRows(double ENU, double DF);
 
-// The run constants from the deck and the blocks (no output): units
+// The run constants from the deck (no output): nucleon settled, units
 // converted, option code settled, grids counted, loop constants formed.
-Run runConstants(const Deck& d, const Blocks& b, double PI);
+Run runConstants(const Deck& d);
 
 // Everything after the deck, in the order of the run: writes the lepton-mass
 // line, opens "rdravo.out", "musigx.out", "formf.out" and "integx.out",
 // writes the banners and headers (option code included), the "pfermi=",
 // "tfermi=" and flux-table lines, and returns the run constants.
-Run setUp(const Deck& d, const Blocks& b, double PI);
+Run setUp(const Deck& d);
 
-// The end of the run: closes channels 40, 39, 37, 38, 46, 47, 13, 57, 67 and
-// 68 in this order (the never-opened ones are left alone).
+// The end of the run: closes the channels of kClosedAtEnd in their order (the
+// never-opened ones are left alone).
 void closeReports();
 
 }  // namespace dravo

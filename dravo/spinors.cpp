@@ -13,7 +13,8 @@ constexpr double SQRT6 = 2.449489742783178;
 constexpr float GPINN2 = 179.7f;  // pion-nucleon coupling g^2, single precision
 }  // namespace
 
-void makeSpinTable(SpinTable& st) {
+SpinTable makeSpinTable(const Factorials& fac) {
+  SpinTable st;
   int n = 0;
   for (int32_t M2 = -1; M2 <= 1; M2 += 2) {
     for (int32_t MP2 = -1; MP2 <= 1; MP2 += 2) {
@@ -25,10 +26,11 @@ void makeSpinTable(SpinTable& st) {
       sp.MU = (MP2 - M2) / 2;
       // phase (-1)^((1 - 2m')/2): -1 for m' = -1/2, +1 for m' = +1/2
       const double s = ((1 - MP2) / 2) % 2 == 0 ? 1.0 : -1.0;
-      int32_t j1 = 2, j2 = 1, j3 = 1, m1 = 2 * sp.MU, m2 = M2, m3 = -MP2;
-      sp.V(2 + sp.MU) = sex3j(j1, j2, j3, m1, m2, m3) * (SQRT6 * s);
+      const ThreeJ threeJ = {2, 1, 1, 2 * sp.MU, M2, -MP2};
+      sp.V(2 + sp.MU) = sex3j(fac, threeJ) * (SQRT6 * s);
     }
   }
+  return st;
 }
 
 void spinPrelude(const Run& run, const TPoint& tp, const EPoint& ep, XPoint& xp) {
@@ -56,78 +58,79 @@ void spinPrelude(const Run& run, const TPoint& tp, const EPoint& ep, XPoint& xp)
   xp.GPq = xp.GPOLE * xp.q;
 }
 
-void spinBlocks(const XPoint& xp, SpinPair& sp) {
+void spinBlocks(const XPoint& xp, const SpinPair& sp, PairWork& w) {
   const Real3& V = sp.V;
-  sp.ZCRI = ibracket(xp.ZPM, V);
-  sp.ZCRF = ibracket(xp.ZPF, V);
+  w.ZCRI = ibracket(xp.ZPM, V);
+  w.ZCRF = ibracket(xp.ZPF, V);
   const int mu = sp.MU;
   // eps = (-1)^mu V(2 + mu), the only nonzero element of V with its phase
   const double eps = (mu % 2 == 0 ? 1.0 : -1.0) * V(2 + mu);
-  sp.ZSIF = Cplx(sp.DELTA * xp.PDOTPF) + I * (eps * xp.ZCROS(2 - mu));
-  sp.ZSI = eps * xp.ZPM(2 - mu) / xp.EpM;
-  sp.ZSF = eps * xp.ZPF(2 - mu) / xp.EfM;
+  w.ZSIF = Cplx(sp.DELTA * xp.PDOTPF) + I * (eps * xp.ZCROS(2 - mu));
+  w.ZSI = eps * xp.ZPM(2 - mu) / xp.EpM;
+  w.ZSF = eps * xp.ZPF(2 - mu) / xp.EfM;
   for (int k = 1; k <= 3; ++k) {
-    sp.ZVDU(k) = (sp.DELTA * xp.ZPF(k) - I * sp.ZCRF(k)) / xp.EfM;
-    sp.ZVUD(k) = (sp.DELTA * xp.ZPM(k) + I * sp.ZCRI(k)) / xp.EpM;
-    sp.ZVUU(k) = Cplx(V(k), 0.0);
+    w.ZVDU(k) = (sp.DELTA * xp.ZPF(k) - I * w.ZCRF(k)) / xp.EfM;
+    w.ZVUD(k) = (sp.DELTA * xp.ZPM(k) + I * w.ZCRI(k)) / xp.EpM;
+    w.ZVUU(k) = Cplx(V(k), 0.0);
     const Cplx t1 = eps * xp.ZPF(k) * xp.ZPM(2 - mu) / xp.EpM / xp.EfM;
     const Cplx t2 = eps * xp.ZPM(k) * xp.ZPF(2 - mu) / xp.EpM / xp.EfM;
-    sp.ZVDD(k) = ((t1 + t2) - V(k) * xp.PDOTPF) - (I * sp.DELTA) * xp.ZCROS(k);
+    w.ZVDD(k) = ((t1 + t2) - V(k) * xp.PDOTPF) - (I * sp.DELTA) * xp.ZCROS(k);
   }
 }
 
-void exchangePaths(const ExchangeRun& run, const EPoint& ep, const XPoint& xp, SpinPair& sp,
-                   ExchangeCurrent& xc) {
-  sp.ILOOP = 0;
-  if (run.NPK == 0) {
+void exchangePrelude(const Run& run, const EPoint& ep, XPoint& xp) {
+  xp.ZK(3) = xp.QSP(3) / ep.OMBAR;
+  xp.ZK(1) = xp.QSP(1) / ep.OMBAR;
+  xp.ZK(2) = xp.QSP(2) / ep.OMBAR;
+  xp.GA2 = 2.0 * xp.currents.isovector.G;
+  xp.OMB2M = ep.OMBAR * 0.5 / run.M;
+}
+
+void pairExchangeInputs(const XPoint& xp, PairWork& w) {
+  w.ZCRUK = ibracket(w.ZVUU, xp.ZK);
+  w.ZCRDK = ibracket(w.ZVDD, xp.ZK);
+}
+
+void exchangePaths(const Run& run, const EPoint& ep, const XPoint& xp, const SpinPair& sp,
+                   PairWork& w, ExchangeCurrent& xc) {
+  w.ILOOP = 0;
+  if (run.exchange.NPK == 0) {
     // empty internal-momentum grid: neither term runs
     xc = ExchangeCurrent();
     return;
   }
   // The 22 sums and the first Simpson weight are cleared only for a term that
   // runs: nobody else reads them.
-  if (run.ICONTA != 0) {
-    sp.sums = CurrentSums();
-    sp.WEIGHT = 4.0;
-    exchangeTermA(run, ep, xp, sp, xc);
+  const Deck& d = run.deck;
+  if (d.ICONTA != 0) {
+    w.sums = CurrentSums();
+    w.WEIGHT = 4.0;
+    exchangeTermA(run, ep, xp, sp, w, xc);
   } else {
     xc = ExchangeCurrent();  // path without A
   }
   // reset before term B
-  sp.ILOOP = 0;
-  if (run.ICONTB != 0) {
-    sp.sums = CurrentSums();
-    sp.WEIGHT = 4.0;
-    exchangeTermB(run, ep, xp, sp, xc);
+  w.ILOOP = 0;
+  if (d.ICONTB != 0) {
+    w.sums = CurrentSums();
+    w.WEIGHT = 4.0;
+    exchangeTermB(run, ep, xp, sp, w, xc);
   }
 }
 
-void spinLoop(const Run& run, const ExchangeRun& ex, const TPoint& tp, const EPoint& ep,
-              XPoint& xp, SpinTable& st) {
+void spinLoop(const Run& run, const TPoint& tp, const EPoint& ep, XPoint& xp,
+              const SpinTable& st, PairWork& w) {
   // The exchange inputs that do not depend on the pair, formed once per x point
   // and only when an exchange term runs.
-  const bool exchange = ex.NPK != 0 && (ex.ICONTA != 0 || ex.ICONTB != 0);
-  Sph ZK;
-  double GA2 = 0.0, OMB2M = 0.0;
-  if (exchange) {
-    ZK(3) = xp.QSP(3) / ep.OMBAR;
-    ZK(1) = xp.QSP(1) / ep.OMBAR;
-    ZK(2) = xp.QSP(2) / ep.OMBAR;
-    GA2 = 2.0 * xp.FFJ[5];
-    OMB2M = ep.OMBAR * 0.5 / run.M;
-  }
+  const bool exchange =
+      run.exchange.NPK != 0 && (run.deck.ICONTA != 0 || run.deck.ICONTB != 0);
+  if (exchange) exchangePrelude(run, ep, xp);
   ExchangeCurrent xc;
-  for (SpinPair& sp : st.pair) {
-    spinBlocks(xp, sp);
-    if (exchange) {
-      sp.GA2 = GA2;
-      sp.OMB2M = OMB2M;
-      sp.ZK = ZK;
-      sp.ZCRUK = ibracket(sp.ZVUU, ZK);
-      sp.ZCRDK = ibracket(sp.ZVDD, ZK);
-    }
-    exchangePaths(ex, ep, xp, sp, xc);
-    addPairCurrent(run, tp, ep, xp, sp, xc);
+  for (const SpinPair& sp : st.pair) {
+    spinBlocks(xp, sp, w);
+    if (exchange) pairExchangeInputs(xp, w);
+    exchangePaths(run, ep, xp, sp, w, xc);
+    addPairCurrent(run, tp, ep, xp, sp, w, xc);
   }
 }
 

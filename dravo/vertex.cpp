@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "common/records.h"
-#include "common/report.h"
+#include "dravo/channels.h"
 #include "dravo/ffactor.h"
 
 namespace dravo {
 
 namespace {
 constexpr double SQRT2 = 1.4142135623730951;
-constexpr int kFormf = 57;  // "formf.out"
 }  // namespace
 
 XGrid xGrid(const Run& run, const TPoint& tp, const EPoint& ep) {
@@ -24,7 +23,7 @@ XGrid xGrid(const Run& run, const TPoint& tp, const EPoint& ep) {
   // the backward direction
   xg.xlo = std::sqrt((E * E + kl2) - ((xg.clo * 0.999999) * (E + E)) * kl) / E / kl;
   xg.xhi = std::sqrt((E * E + kl2) - ((xg.chi * 0.999999) * (E + E)) * kl) / E / kl;
-  xg.g = grid::gridFromStep(xg.xlo, xg.xhi, run.DXQ, 3.0);
+  xg.g = grid::gridFromStep(xg.xlo, xg.xhi, run.deck.DXQ, 3.0);
   return xg;
 }
 
@@ -76,24 +75,29 @@ void vertexCoefficients(int32_t ICC, const double FFF[3], double VC[3]) {
 
 namespace {
 
-// One form-factor call with the couplings cpl (items 4, 5, 6 axial, 1, 2, 3
-// vector), its "formf.out" lines with IDEBUG = 1, the option override and the
-// vertex coefficients VC; returns G1 after the override.
-double vertexCall(const Run& run, const double cpl[6], const char* label, ffactors& ffb,
-                  XPoint& xp, double VC[3]) {
-  const bool debug = run.IDEBUG == 1;
-  ffactor(run.IDIP, run.INUC, run.IFLAG, xp.QNU2, xp.FFF[0], xp.F2, xp.G1, xp.FCOUP, run.MUS,
-          run.GAS, cpl[3], cpl[4], cpl[5], cpl[0], cpl[1], cpl[2], ffb);
+// One form-factor call with the couplings cpl, its "formf.out" lines with
+// IDEBUG = 1, the option override and the vertex coefficients VC; returns G1
+// after the override, and the per-current form factors in currents.
+double vertexCall(const Run& run, const ff::Couplings& cpl, const char* label, XPoint& xp,
+                  double VC[3], CurrentFormFactors& currents) {
+  const bool debug = run.deck.IDEBUG == 1;
+  const FormFactorRun& ffr = run.formFactors;
+  const FormFactors f = ffactor(ffr, cpl, xp.QNU2);
+  xp.FFF[0] = f.F1;
+  xp.F2 = f.F2;
+  xp.G1 = f.G1;
+  xp.FCOUP = f.FCOUP;
+  currents = f.currents;
   xp.F1 = xp.FFF[0];
   if (debug) {
     rec::writeList(kFormf, {"---------------   ", xp.QNU2, "  ---------"});
-    rec::writeFixed(kFormf, "(10e13.5)", {xp.F1, xp.F2, xp.G1, xp.FCOUP, run.MUS, run.GAS});
+    rec::writeFixed(kFormf, "(10e13.5)", {xp.F1, xp.F2, xp.G1, xp.FCOUP, ffr.MUS, ffr.GAS});
   }
-  rec::applyOverride(run.IFF, xp.FFF[0], xp.F2, xp.G1);
+  ff::applyOverride(ffr.option.IFF, xp.FFF[0], xp.F2, xp.G1);
   xp.F1 = xp.FFF[0];
   xp.FFF[2] = xp.F1 + xp.F2;
   xp.FFF[1] = xp.F2 * 0.5 / run.M;
-  vertexCoefficients(run.ICC, xp.FFF, VC);
+  vertexCoefficients(run.deck.ICC, xp.FFF, VC);
   if (debug) {
     rec::writeList(kFormf, {label});
     rec::writeFixed(kFormf, "(10e13.5)", {VC[0], VC[1], VC[2]});
@@ -103,12 +107,12 @@ double vertexCall(const Run& run, const double cpl[6], const char* label, ffacto
 
 }  // namespace
 
-void vertexFormFactors(const Run& run, ffactors& ffb, XPoint& xp) {
-  // the time component first, then the space components
-  xp.G1TIM = vertexCall(run, run.CPLT, "time like", ffb, xp, xp.VCTIM);
-  xp.G1SPC = vertexCall(run, run.CPLS, "spatial like", ffb, xp, xp.VCSPC);
-  // the per-current form factors of the space call, for the exchange terms
-  for (int j = 0; j < 9; ++j) xp.FFJ[j] = ffb.slot[j];
+void vertexFormFactors(const Run& run, XPoint& xp) {
+  // the time component first, then the space components, whose per-current
+  // form factors the exchange terms read
+  CurrentFormFactors timeCurrents;
+  xp.G1TIM = vertexCall(run, run.deck.CPLT, "time like", xp, xp.VCTIM, timeCurrents);
+  xp.G1SPC = vertexCall(run, run.deck.CPLS, "spatial like", xp, xp.VCSPC, xp.currents);
 }
 
 }  // namespace dravo

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "common/grid.h"
-#include "dravo/blocks.h"
+#include "dravo/run.h"
 #include "dravo/point.h"
 
 namespace dravo {
@@ -30,9 +30,9 @@ void pointKinematics(const Run& run, const TPoint& tp, const EPoint& ep, double 
 void vertexCoefficients(int32_t ICC, const double FFF[3], double VC[3]);
 
 // The time and the space form-factor calls with their overrides and vertex
-// coefficients; with IDEBUG = 1 the point's block of "formf.out".
-// Slots 1-9 of the form-factor block after the space call are copied to
-// xp.FFJ for the exchange terms.
-void vertexFormFactors(const Run& run, ffactors& ffb, XPoint& xp);
+// coefficients; with IDEBUG = 1 the point's block of "formf.out". The
+// per-current form factors of the space call go to xp.currents for the
+// exchange terms.
+void vertexFormFactors(const Run& run, XPoint& xp);
 
 }  // namespace dravo

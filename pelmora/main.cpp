@@ -3,6 +3,8 @@
 // output.
 #include "common/constants.h"
 #include "common/records.h"
+#include "common/report.h"
+#include "pelmora/channels.h"
 #include "pelmora/npiff.h"
 #include "pelmora/program.h"
 
@@ -13,14 +15,14 @@ int main() {
 
   // The comment header goes out first, so it is there even without a deck.
   writeHeader();
-  rec::open(10, "pelmora.in", false);
+  rec::open(kDeck, kDeck.file, false);
   const jamasa jm = makeJamasa();
 
   Deck deck;
   readDeck(deck);
 
   Nucleus nuc;
-  if (!nucleusRow(deck.ITARG, nuc)) rejectNucleus(deck.ITARG);
+  if (!nucleusRow(deck.ITARG, nuc)) rec::rejectDeck(nucleusRejection(deck.ITARG));
 
   writeColumnHeader();
 

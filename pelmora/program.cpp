@@ -1,11 +1,11 @@
 #include "pelmora/program.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "common/constants.h"
 #include "common/records.h"
 #include "common/toint.h"
+#include "pelmora/channels.h"
 
 namespace pelmora {
 
@@ -150,30 +150,28 @@ void writeHeader() {
       "# and the references therein.",
       "# version 2.01.",
   };
-  for (const char* line : lines) rec::writeList(6, {line});
+  for (const char* line : lines) rec::writeList(kScreen, {line});
 }
 
 void writeColumnHeader() {
-  rec::writeList(6, {});
-  rec::writeList(6, {});
-  rec::writeList(6, {"# w(GeV)  sigma(nbarn/sr/GeV) psi f q theta"});
+  rec::writeList(kScreen, {});
+  rec::writeList(kScreen, {});
+  rec::writeList(kScreen, {"# w(GeV)  sigma(nbarn/sr/GeV) psi f q theta"});
 }
 
 void writePoint(const Point& p) {
-  rec::writeFixed(6, "(f7.3,6e13.5)", {p.wGeV, p.sigma, p.psip, p.f, p.q, p.thetaDeg});
+  rec::writeFixed(kScreen, "(f7.3,6e13.5)", {p.wGeV, p.sigma, p.psip, p.f, p.q, p.thetaDeg});
 }
 
 void readDeck(Deck& deck) {
-  rec::readList(10, {deck.ITARG});
-  rec::readList(10, {deck.EINC, deck.QANG});
-  rec::readList(10, {deck.WMIN, deck.WMAX, deck.WSTEP});
+  rec::readList(kDeck, {deck.ITARG});
+  rec::readList(kDeck, {deck.EINC, deck.QANG});
+  rec::readList(kDeck, {deck.WMIN, deck.WMAX, deck.WSTEP});
 }
 
-void rejectNucleus(int32_t itarg) {
-  // Kept short enough that even a ten-digit code stays on one line.
-  rec::writeList(0, {"pelmora: ITARG =", itarg, " is not a nucleus code; valid codes are 1 to 4"});
-  rec::closeAll();
-  std::exit(2);
+std::string nucleusRejection(int32_t itarg) {
+  return " pelmora: ITARG = " + std::to_string(itarg) +
+         " is not a nucleus code; valid codes are 1 to 4";
 }
 
 }  // namespace pelmora

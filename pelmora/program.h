@@ -4,6 +4,7 @@
 // functions; main.cpp calls them in order.
 
 #include <cstdint>
+#include <string>
 
 #include "pelmora/npiff.h"
 
@@ -62,11 +63,10 @@ void writeHeader();        // the ten comment lines
 void writeColumnHeader();  // two empty lines and the column names
 void writePoint(const Point& p);
 
-// Deck input on channel 10 (opened by the caller).
+// Deck input on kDeck (opened by the caller).
 void readDeck(Deck& deck);
 
-// A nucleus code with no row: one line on standard error, every channel
-// closed and flushed, exit status 2.
-[[noreturn]] void rejectNucleus(int32_t itarg);
+// The standard-error line of a deck rejected for a nucleus code with no row.
+std::string nucleusRejection(int32_t itarg);
 
 }  // namespace pelmora

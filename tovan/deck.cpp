@@ -2,14 +2,15 @@
 
 #include "common/reaction.h"
 #include "common/records.h"
+#include "tovan/channels.h"
 
 namespace tovan {
 
 Deck readDeck(Form form) {
   Deck d;
-  rec::open(1, "zeb.in", true);
-  const int in = 1, echo = 13;
-  rec::readDeckSkeleton({in, echo, "zeb.out"}, d.names, [&](int record) {
+  rec::open(kDeck, kDeck.file, true);
+  const int in = kDeck, echo = kEcho;
+  rec::readDeckSkeleton({in, echo, kEcho.file}, d.names, [&](int record) {
     switch (record) {
       case 6:
         if (form == Form::Current) {

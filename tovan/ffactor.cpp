@@ -16,23 +16,24 @@ const ff::Couplings kNeutralCurrent = {
     {0.5, -1.0, -kInvSqrt3},                               // axial γ_0, γ_3, γ_8
 };
 
-void ffactor(const int32_t& IDIP, const int32_t& INUC, const int32_t& IFLAG, const double& QNU2,
-             double& F1, double& F2, double& G1, double& FCOUP, const double& MUS,
-             const double& GAS) {
+FormFactors ffactor(const FormFactorInput& in) {
   // The weak combinations are formed in the electromagnetic case too.
-  const ff::Core c = ff::ffcore(IDIP, INUC, QNU2, MUS, GAS, kAxialMass2, kNeutralCurrent);
-  if (IFLAG != 0) {
-    const int n = ff::nucleonSlot(INUC);
-    F1 = c.FF1[n];
-    F2 = c.FF2[n];
-    G1 = c.GG1[n];
-    FCOUP = phys::kWeakFCOUP;
+  const ff::Core c =
+      ff::ffcore(in.IDIP, in.INUC, in.QNU2, in.MUS, in.GAS, kAxialMass2, kNeutralCurrent);
+  FormFactors f;
+  if (in.IFLAG != 0) {
+    const int n = ff::nucleonSlot(in.INUC);
+    f.F1 = c.FF1[n];
+    f.F2 = c.FF2[n];
+    f.G1 = c.GG1[n];
+    f.FCOUP = phys::kWeakFCOUP;
   } else {
-    F1 = c.EFF1;
-    F2 = c.EFF2 * c.kappa;
-    G1 = 0;
-    FCOUP = (phys::kAlpha2 / QNU2) / QNU2;
+    f.F1 = c.EFF1;
+    f.F2 = c.EFF2 * c.kappa;
+    f.G1 = 0;
+    f.FCOUP = (phys::kAlpha2 / in.QNU2) / in.QNU2;
   }
+  return f;
 }
 
 }  // namespace tovan

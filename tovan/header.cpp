@@ -4,17 +4,12 @@
 #include <vector>
 
 #include "common/records.h"
+#include "common/report.h"
 
 namespace tovan {
 
 void openReports() {
-  rec::open(kSigcc1, "sigcc1.out", false);
-  rec::open(kProton, "proton.out", false);
-  rec::open(kNeutron, "neutron.out", false);
-  rec::open(kZeroInt, "0int.out", false);
-  rec::open(kInclus, "inclus.out", false);
-  rec::open(kFormf, "formf.out", false);
-  rec::open(kSigma, "sigma.out", false);
+  for (const rec::Channel& c : kReports) rec::open(c, c.file, false);
 }
 
 void writeRunParameters(int unit, const Deck& d, bool screen) {
@@ -31,20 +26,23 @@ void writeRunParameters(int unit, const Deck& d, bool screen) {
   rec::writeList(unit, {std::string(42, '-')});
 }
 
-rec::FormFactorOption writeRunHeader(const Deck& d) {
+const std::string kTovanProgramLine = rec::padded(" -  Program - TOVAN -", 40);
+
+ff::Option writeRunHeader(const Deck& d) {
   openReports();
 
-  rec::writeBanner(kScreen, rec::BannerForm::Blank, rec::kTovanProgramLine);
-  rec::writeBanner(kInclus, rec::BannerForm::Blank, rec::kTovanProgramLine);
+  rec::writeBanner(kScreen, rec::BannerForm::Blank, kTovanProgramLine);
+  rec::writeBanner(kInclus, rec::BannerForm::Blank, kTovanProgramLine);
 
-  rec::writeBanner(kSigma, rec::BannerForm::Hash, rec::kTovanProgramLine);
+  rec::writeBanner(kSigma, rec::BannerForm::Hash, kTovanProgramLine);
   rec::writeList(kSigma, std::vector<rec::Value>{});
   rec::writeList(kSigma, {"# w (GeV)  dsigma/dOmega (nbarn/GeV/sr2) "});
 
   writeRunParameters(kInclus, d, false);
   writeRunParameters(kScreen, d, true);
 
-  rec::FormFactorOption opt = rec::writeFormFactorBlock(kFormf, d.RPIV, d.IFF);
+  const ff::Option opt = ff::settleOption(d.IFF);
+  rec::writeFormFactorBlock(kFormf, d.RPIV, opt);
 
   rec::writeList(kNeutron, {std::string(38, '-')});
   rec::writeList(kNeutron, {" Funciones de Respuesta para el caso ", d.RPIV});
@@ -63,7 +61,7 @@ rec::FormFactorOption writeRunHeader(const Deck& d) {
 }
 
 void closeReports() {
-  for (int unit : {39, 37, 38, 46, 47, 13, 57, 67, 68}) rec::close(unit);
+  for (int unit : kClosedAtEnd) rec::close(unit);
 }
 
 }  // namespace tovan

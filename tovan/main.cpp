@@ -16,7 +16,7 @@ constexpr tovan::Form kForm = tovan::Form::Current;
 int main() {
   rec::startRun();
   const tovan::Deck deck = tovan::readDeck(kForm);
-  const rec::FormFactorOption option = tovan::writeRunHeader(deck);
+  const ff::Option option = tovan::writeRunHeader(deck);
   const tovan::RunConstants run = tovan::runConstants(deck);
   tovan::runScan(deck, run, option, kForm);
   tovan::closeReports();

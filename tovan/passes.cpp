@@ -68,13 +68,13 @@ PointValues evaluatePoint(const PassSetup& s, int32_t p, double Ef, const DebugS
 
   const double Sig = Ef + Ei;
 
-  int32_t IDIP = s.opt.IDIP;
-  int32_t INUC = p;
-  int32_t IFLAG = d.IFLAG;
-  double MUS = d.MUS, GAS = d.GAS;
-  ffactor(IDIP, INUC, IFLAG, QNU2, v.F1, v.F2, v.G1, v.FCOUP, MUS, GAS);
+  const FormFactors ffs = ffactor({s.opt.IDIP, p, d.IFLAG, QNU2, d.MUS, d.GAS});
+  v.F1 = ffs.F1;
+  v.F2 = ffs.F2;
+  v.G1 = ffs.G1;
+  v.FCOUP = ffs.FCOUP;
   L.sigM = ((v.FCOUP * 4) * (Ep * Ep)) * c;
-  rec::applyOverride(s.opt.IFF, v.F1, v.F2, v.G1);
+  ff::applyOverride(s.opt.IFF, v.F1, v.F2, v.G1);
 
   // FFF(1) = F1, FFF(2) = F2/2M, FFF(3) = G_M.
   const double F1 = v.F1;
@@ -184,7 +184,7 @@ void processOmega(const PassSetup& s) {
   rec::writeFixed(kSigma, "(f12.3,4e13.5)", {wo / 1000, sigma, L.sigM, L.vL, R[0]});
 }
 
-void runScan(const Deck& d, const RunConstants& rc, const rec::FormFactorOption& opt, Form form) {
+void runScan(const Deck& d, const RunConstants& rc, const ff::Option& opt, Form form) {
   double omega = d.WMIN;
   for (int32_t i = 0; i < rc.nOmega; ++i) {
     const OmegaPoint w = omegaPoint(d, rc, omega, form);

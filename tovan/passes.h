@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "common/report.h"
+#include "common/ffcore.h"
 #include "tovan/deck.h"
 #include "tovan/scan.h"
 
@@ -18,7 +18,7 @@ struct PassSetup {
   const Deck& d;
   const RunConstants& rc;
   const OmegaPoint& w;
-  rec::FormFactorOption opt;
+  ff::Option opt;
   Form form;
 };
 
@@ -74,6 +74,6 @@ void writeDiagnostic(int unit, const PassSetup& s, const PointValues& v, double 
 void processOmega(const PassSetup& s);
 
 // The whole scan from WMIN in steps of WSTEP; skipped ω write nothing.
-void runScan(const Deck& d, const RunConstants& rc, const rec::FormFactorOption& opt, Form form);
+void runScan(const Deck& d, const RunConstants& rc, const ff::Option& opt, Form form);
 
 }  // namespace tovan

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "common/ffcore.h"
 
@@ -122,6 +123,38 @@ TEST(FormFactorCore, GalsterElectricFormFactorExact) {
     EXPECT_EQ(n.GE, c.GE) << c.QNU2;
     EXPECT_EQ(n.EFF1, c.EFF1) << c.QNU2;
     EXPECT_EQ(n.EFF2 * n.kappa, c.F2) << c.QNU2;
+  }
+}
+
+TEST(FormFactorOption, SettlingAndOverrides) {
+  struct Case {
+    int32_t deck;
+    int32_t IFF, IDIP;
+  } cases[] = {{-4, 4, 0}, {-6, 6, 0}, {0, 0, 1}, {1, 1, 1}, {7, 7, 1}, {5, 5, 1}, {-1, 1, 0}};
+  for (const Case& c : cases) {
+    ff::Option o = ff::settleOption(c.deck);
+    EXPECT_EQ(o.IFF, c.IFF) << c.deck;
+    EXPECT_EQ(o.IDIP, c.IDIP) << c.deck;
+  }
+  // The most negative code has no absolute value in 32 bits: it stays as it
+  // is, matches no option and still removes the dipole fall-off.
+  ff::Option m = ff::settleOption(INT32_MIN);
+  EXPECT_EQ(m.IDIP, 0);
+  EXPECT_EQ(m.IFF, INT32_MIN);
+
+  struct Override {
+    int32_t IFF;
+    double F1, F2, G1;
+  } overrides[] = {
+      {2, 0, 2, 3}, {3, 1, 0, 3}, {4, -2, 2, 3}, {5, 1e-20, 1e-20, 1}, {6, 1, 2, 0},
+      {0, 1, 2, 3}, {1, 1, 2, 3},  {7, 1, 2, 3},
+  };
+  for (const Override& o : overrides) {
+    double F1 = 1, F2 = 2, G1 = 3;
+    ff::applyOverride(o.IFF, F1, F2, G1);
+    EXPECT_EQ(F1, o.F1) << o.IFF;
+    EXPECT_EQ(F2, o.F2) << o.IFF;
+    EXPECT_EQ(G1, o.G1) << o.IFF;
   }
 }
 

@@ -1,4 +1,4 @@
-// The banner, the form-factor option code and the "formf.out" block, written
+// The banner, the messages of the form-factor option code and the "formf.out" block, written
 // to files of a fresh temporary directory and compared line by line with the
 // texts the reports must hold.
 #include <gtest/gtest.h>
@@ -32,59 +32,27 @@ class ReportFiles : public ScratchDir {
 };
 
 const std::string kRule = std::string(39, '-');
+const std::string kTovanLine = rec::padded(" -  Program - TOVAN -", 40);
 
 TEST_F(ReportFiles, BannerInBothForms) {
   // Each item is a 40-character text; a free-format record puts a blank in
   // front of the text that starts the line.
-  EXPECT_EQ(written([] { rec::writeBanner(21, rec::BannerForm::Blank, rec::kTovanProgramLine); }),
+  EXPECT_EQ(written([] { rec::writeBanner(21, rec::BannerForm::Blank, kTovanLine); }),
             "  " + kRule + "\n"
             "  -  Program - TOVAN -                   \n"
             "  -  Current v. 2.01                     \n"
             "  " + kRule + "\n");
-  EXPECT_EQ(written([] { rec::writeBanner(21, rec::BannerForm::Hash, rec::kTovanProgramLine); }),
+  EXPECT_EQ(written([] { rec::writeBanner(21, rec::BannerForm::Hash, kTovanLine); }),
             " # " + kRule + "\n"
             " # -  Program - TOVAN -                   \n"
             " # -  Current v. 2.01                     \n"
             " # " + kRule + "\n");
   EXPECT_EQ(rec::kBannerRule.size(), 40u);
   EXPECT_EQ(rec::kBannerVersion.size(), 40u);
-  EXPECT_EQ(rec::kTovanProgramLine.size(), 40u);
   // Another program passes its own program line.
   std::string other = written(
       [] { rec::writeBanner(21, rec::BannerForm::Hash, " -  Program - VORTALIS-  P.K. ZORVE -"); });
   EXPECT_NE(other.find("\n # -  Program - VORTALIS-  P.K. ZORVE -\n"), std::string::npos);
-}
-
-TEST(FormFactorOption, SettlingAndOverrides) {
-  struct Case {
-    int32_t deck;
-    int32_t IFF, IDIP;
-  } cases[] = {{-4, 4, 0}, {-6, 6, 0}, {0, 0, 1}, {1, 1, 1}, {7, 7, 1}, {5, 5, 1}, {-1, 1, 0}};
-  for (const Case& c : cases) {
-    rec::FormFactorOption o = rec::settleOption(c.deck);
-    EXPECT_EQ(o.IFF, c.IFF) << c.deck;
-    EXPECT_EQ(o.IDIP, c.IDIP) << c.deck;
-  }
-  // The most negative code has no absolute value in 32 bits: it stays as it
-  // is, matches no option and still removes the dipole fall-off.
-  rec::FormFactorOption m = rec::settleOption(INT32_MIN);
-  EXPECT_EQ(m.IDIP, 0);
-  EXPECT_EQ(rec::optionMessage(m.IFF), "");
-
-  struct Override {
-    int32_t IFF;
-    double F1, F2, G1;
-  } overrides[] = {
-      {2, 0, 2, 3}, {3, 1, 0, 3}, {4, -2, 2, 3}, {5, 1e-20, 1e-20, 1}, {6, 1, 2, 0},
-      {0, 1, 2, 3}, {1, 1, 2, 3},  {7, 1, 2, 3},
-  };
-  for (const Override& o : overrides) {
-    double F1 = 1, F2 = 2, G1 = 3;
-    rec::applyOverride(o.IFF, F1, F2, G1);
-    EXPECT_EQ(F1, o.F1) << o.IFF;
-    EXPECT_EQ(F2, o.F2) << o.IFF;
-    EXPECT_EQ(G1, o.G1) << o.IFF;
-  }
 }
 
 const char* const kHeads =
@@ -108,8 +76,8 @@ TEST_F(ReportFiles, FormFactorBlockMessages) {
       {7, "", 7, 1},
   };
   for (const Case& c : cases) {
-    rec::FormFactorOption o;
-    std::string text = written([&] { o = rec::writeFormFactorBlock(21, label, c.IFF); });
+    const ff::Option o = ff::settleOption(c.IFF);
+    std::string text = written([&] { rec::writeFormFactorBlock(21, label, o); });
     EXPECT_EQ(text, top + c.messages + bottom) << c.IFF;
     EXPECT_EQ(o.IFF, c.IFFafter);
     EXPECT_EQ(o.IDIP, c.IDIP);

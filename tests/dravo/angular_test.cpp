@@ -7,12 +7,18 @@
 
 namespace {
 
-using dravo::sex3j;
+// The tables as the run builds them, once for every test here.
+const dravo::Factorials& tables() {
+  static const dravo::Factorials f = dravo::consea();
+  return f;
+}
 
-class Angular : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { dravo::consea(); }
-};
+double sex3j(int j1, int j2, int j3, int m1, int m2, int m3) {
+  return dravo::sex3j(tables(), {j1, j2, j3, m1, m2, m3});
+}
+double ea(int n) { return ea(tables(), n); }
+double dbeac(int n) { return dbeac(tables(), n); }
+double eelta(int a, int b, int c) { return eelta(tables(), a, b, c); }
 
 struct Symbol {
   int j1, j2, j3, m1, m2, m3;  // doubled
@@ -20,7 +26,7 @@ struct Symbol {
 };
 
 // Values by hand from Racah's formula (and the Condon-Shortley tables).
-TEST_F(Angular, KnownSymbols) {
+TEST(Angular, KnownSymbols) {
   const double r3 = 1 / std::sqrt(3.0), r6 = 1 / std::sqrt(6.0);
   const Symbol table[] = {
       {0, 0, 0, 0, 0, 0, 1.0},
@@ -42,7 +48,7 @@ TEST_F(Angular, KnownSymbols) {
   }
 }
 
-TEST_F(Angular, SelectionRulesGiveExactZero) {
+TEST(Angular, SelectionRulesGiveExactZero) {
   const Symbol table[] = {
       {2, 1, 1, 2, 1, -3, 0},   // |m3| > j3
       {2, 1, 1, 2, 1, 1, 0},    // m sum 4
@@ -57,7 +63,7 @@ TEST_F(Angular, SelectionRulesGiveExactZero) {
 
 // Orthogonality: sum over m1, m2 of (2 j3 + 1) (j1 j2 j3; m1 m2 m3)(j1 j2 j3'; m1 m2 m3)
 // is 1 for j3 = j3' and 0 otherwise; checks every symbol with j1, j2 up to 3.
-TEST_F(Angular, Orthogonality) {
+TEST(Angular, Orthogonality) {
   for (int j1 = 0; j1 <= 6; ++j1)
     for (int j2 = 0; j2 <= 6; ++j2) {
       const int lo = std::abs(j1 - j2), hi = j1 + j2;
@@ -77,7 +83,7 @@ TEST_F(Angular, Orthogonality) {
 }
 
 // Large arguments stay finite: (j j 0; m -m 0) = (-1)^(j-m)/sqrt(2j+1).
-TEST_F(Angular, LargeArgumentsNeedNoFactorials) {
+TEST(Angular, LargeArgumentsNeedNoFactorials) {
   const int j = 300;  // doubled: j = 150, 2j + 1 = 301
   for (int m : {-300, -2, 0, 150 * 2 - 2}) {
     const double sign = ((j - m) / 2) % 2 == 0 ? 1.0 : -1.0;
@@ -85,29 +91,29 @@ TEST_F(Angular, LargeArgumentsNeedNoFactorials) {
   }
 }
 
-TEST_F(Angular, FactorialTables) {
-  EXPECT_EQ(dravo::ea(0), 0.0);
-  EXPECT_EQ(dravo::ea(1), 0.0);
+TEST(Angular, FactorialTables) {
+  EXPECT_EQ(ea(0), 0.0);
+  EXPECT_EQ(ea(1), 0.0);
   for (int n : {2, 3, 10, 100, 350})
-    EXPECT_NEAR(dravo::ea(n), std::lgamma(n + 1.0), 1e-12 * std::lgamma(n + 1.0)) << n;
-  EXPECT_NEAR(dravo::eactBlock().slot[349], 1704.12, 0.01);
+    EXPECT_NEAR(ea(n), std::lgamma(n + 1.0), 1e-12 * std::lgamma(n + 1.0)) << n;
+  EXPECT_NEAR(tables().eact[349], 1704.12, 0.01);
   // running sum of logarithms, each partial sum a double
-  EXPECT_EQ(dravo::ea(3), std::log(3.0) + (std::log(2.0) + std::log(1.0)));
+  EXPECT_EQ(ea(3), std::log(3.0) + (std::log(2.0) + std::log(1.0)));
 
   const double first[] = {1, 1, 3, 3, 15, 15, 105};
-  for (int n = 1; n <= 7; ++n) EXPECT_EQ(dravo::dbeac(n), first[n - 1]) << n;
-  EXPECT_NEAR(dravo::dbeac(250) / dravo::dbeac(248), 249.0, 1e-10);
-  EXPECT_TRUE(std::isfinite(dravo::dbeac(250)));
-  for (int n = 251; n <= 350; ++n) EXPECT_EQ(dravo::dbeac(n), 0.0) << n;
+  for (int n = 1; n <= 7; ++n) EXPECT_EQ(dbeac(n), first[n - 1]) << n;
+  EXPECT_NEAR(dbeac(250) / dbeac(248), 249.0, 1e-10);
+  EXPECT_TRUE(std::isfinite(dbeac(250)));
+  for (int n = 251; n <= 350; ++n) EXPECT_EQ(dbeac(n), 0.0) << n;
 }
 
-TEST_F(Angular, TriangleCoefficient) {
-  EXPECT_EQ(dravo::eelta(-2, 0, 0), 0.0);
-  EXPECT_EQ(dravo::eelta(-1, -1, 1), 0.0);
+TEST(Angular, TriangleCoefficient) {
+  EXPECT_EQ(eelta(-2, 0, 0), 0.0);
+  EXPECT_EQ(eelta(-1, -1, 1), 0.0);
   // Delta(1, 1/2, 1/2) = 1! 0! 1! / 3! = 1/6
-  EXPECT_NEAR(dravo::eelta(2, 1, 1), std::log(1.0 / 6.0), 1e-15);
+  EXPECT_NEAR(eelta(2, 1, 1), std::log(1.0 / 6.0), 1e-15);
   // Delta(0, 0, 0) = 1
-  EXPECT_EQ(dravo::eelta(0, 0, 0), 0.0);
+  EXPECT_EQ(eelta(0, 0, 0), 0.0);
 }
 
 }  // namespace

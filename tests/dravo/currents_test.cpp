@@ -19,8 +19,8 @@ double size(const Current& J) { return mag(J.J0) + mag(J.Jx) + mag(J.Jy) + mag(J
 void pairCurrents(Chain& c, Current J[4]) {
   const ExchangeCurrent none;
   for (int n = 0; n < 4; ++n) {
-    spinBlocks(c.xp, c.st.pair[n]);
-    J[n] = pairCurrent(c.run, c.tp, c.ep, c.xp, c.st.pair[n], none);
+    spinBlocks(c.xp, c.st.pair[n], c.w);
+    J[n] = pairCurrent(c.run, c.tp, c.ep, c.xp, c.st.pair[n], c.w, none);
   }
 }
 
@@ -36,8 +36,8 @@ const Where kPoints[] = {{300, 0.2, 0.1}, {600, 0.5, 0.5}, {800, 0.9, 0.8}, {850
 TEST(PairCurrent, GordonIdentityBetweenTheTwoOperators) {
   for (const Where& w : kPoints) {
     dravo::Run r1 = standardRun(), r2 = standardRun();
-    r1.ICC = 1;
-    r2.ICC = 2;
+    r1.deck.ICC = 1;
+    r2.deck.ICC = 2;
     Chain c1(r1, w.T, w.fe, w.fx), c2(r2, w.T, w.fe, w.fx);
     Current J1[4], J2[4];
     pairCurrents(c1, J1);
@@ -62,8 +62,8 @@ TEST(PairCurrent, VectorCurrentIsConserved) {
   for (int32_t ICC : {1, 2}) {
     for (const Where& w : kPoints) {
       dravo::Run r = standardRun();
-      r.ICC = ICC;
-      r.CPLT[4] = r.CPLS[4] = 0.0;
+      r.deck.ICC = ICC;
+      r.deck.CPLT.gamma[1] = r.deck.CPLS.gamma[1] = 0.0;
       Chain c(r, w.T, w.fe, w.fx);
       ASSERT_EQ(c.xp.G1SPC, 0.0);
       Current J[4];
@@ -85,9 +85,9 @@ TEST(SpinSums, CurrentConservationOption) {
   for (int32_t ICC : {-1, -2}) {
     for (const Where& w : kPoints) {
       dravo::Run r = standardRun();
-      r.ICC = ICC;
+      r.deck.ICC = ICC;
       Chain c(r, w.T, w.fe, w.fx);
-      spinLoop(c.run, c.ex, c.tp, c.ep, c.xp, c.st);
+      spinLoop(c.run, c.tp, c.ep, c.xp, c.st, c.w);
       const double oq = c.tp.OMEGA / c.xp.q;
       EXPECT_NEAR(c.xp.HWZZ, oq * oq * c.xp.HW00, 1e-12 * c.xp.HWZZ);
       EXPECT_NEAR(c.xp.HW0Z, 2 * oq * c.xp.HW00, 1e-12 * std::fabs(c.xp.HW0Z));
@@ -102,8 +102,8 @@ TEST(SpinSums, SumsOfThePairCurrents) {
     for (int32_t IOMBAR : {-1, 1}) {
       for (const Where& w : kPoints) {
         dravo::Run r = standardRun();
-        r.ICC = ICC;
-        r.IOMBAR = IOMBAR;
+        r.deck.ICC = ICC;
+        r.deck.IOMBAR = IOMBAR;
         Chain c(r, w.T, w.fe, w.fx);
         Current J[4];
         pairCurrents(c, J);
@@ -115,7 +115,7 @@ TEST(SpinSums, SumsOfThePairCurrents) {
           ht2 += mag(j.Jy) * mag(j.Jy);
           htp += j.Jx.im * j.Jy.re - j.Jx.re * j.Jy.im;
         }
-        spinLoop(c.run, c.ex, c.tp, c.ep, c.xp, c.st);
+        spinLoop(c.run, c.tp, c.ep, c.xp, c.st, c.w);
         for (double h : {c.xp.HW00, c.xp.HWZZ, c.xp.HWT1, c.xp.HWT2}) EXPECT_GE(h, 0.0);
         EXPECT_NEAR(c.xp.HW00, h00, 1e-12 * h00);
         EXPECT_NEAR(c.xp.HWZZ, hzz, 1e-12 * hzz);
@@ -133,15 +133,15 @@ TEST(SpinSums, SumsOfThePairCurrents) {
 TEST(PairCurrent, ExchangeCurrentInCartesianComponents) {
   Chain c(standardRun(), 600.0, 0.5, 0.5);
   SpinPair& sp = c.st.pair[1];
-  spinBlocks(c.xp, sp);
+  spinBlocks(c.xp, sp, c.w);
   const ExchangeCurrent none;
   ExchangeCurrent xc;
   xc.Z2J0 = Cplx(0.3, -0.2);
   xc.Z2J(1) = Cplx(0.5, 0.1);
   xc.Z2J(2) = Cplx(-0.7, 0.4);
   xc.Z2J(3) = Cplx(0.2, 0.6);
-  const Current J0 = pairCurrent(c.run, c.tp, c.ep, c.xp, sp, none);
-  const Current J1 = pairCurrent(c.run, c.tp, c.ep, c.xp, sp, xc);
+  const Current J0 = pairCurrent(c.run, c.tp, c.ep, c.xp, sp, c.w, none);
+  const Current J1 = pairCurrent(c.run, c.tp, c.ep, c.xp, sp, c.w, xc);
   const double C = c.xp.CEX, r2 = std::sqrt(2.0), tol = 1e-12;
   const Cplx dx = (xc.Z2J(1) - xc.Z2J(3)) * (C / r2);
   const Cplx dy = I * (xc.Z2J(1) + xc.Z2J(3)) * (C / r2);
@@ -162,10 +162,10 @@ TEST(Integrand, NeutrinoSignOnlyInTheInterferenceTerm) {
     double f[3];
     const double snu[3] = {1.0, -1.0, 0.0};
     Chain c(standardRun(), w.T, w.fe, w.fx);
-    spinLoop(c.run, c.ex, c.tp, c.ep, c.xp, c.st);
+    spinLoop(c.run, c.tp, c.ep, c.xp, c.st, c.w);
     for (int s = 0; s < 3; ++s) {
       dravo::Run r = c.run;
-      r.SNU = snu[s];
+      r.deck.SNU = snu[s];
       const TPoint tp = kineticEnergyPoint(r, c.tp.T);
       f[s] = integrand(r, tp, c.xp);
     }

@@ -9,7 +9,7 @@ namespace {
 struct NucleonCase {
   int32_t INUC;       // as read
   int32_t settled;    // after the sign is dropped
-  double M;           // nucleon mass in cons
+  double M;           // nucleon mass
   const char* label;  // for a weak neutrino run
 };
 
@@ -23,12 +23,10 @@ TEST(DravoDeck, NucleonIndexSettlesMassAndLabel) {
       {3, 3, 4.754978969239345, "  (nu,nu'n)         "},
   };
   for (const NucleonCase& c : table) {
-    dravo::cons cons;
-    int32_t INUC = c.INUC;
-    const std::string label = dravo::settleNucleon(INUC, 1, 1.0, cons);
-    EXPECT_EQ(INUC, c.settled) << c.INUC;
-    EXPECT_EQ(cons.M, c.M) << c.INUC;
-    EXPECT_EQ(label, c.label) << c.INUC;
+    const dravo::Nucleon n = dravo::settleNucleon(c.INUC, 1, 1.0);
+    EXPECT_EQ(n.INUC, c.settled) << c.INUC;
+    EXPECT_EQ(n.M, c.M) << c.INUC;
+    EXPECT_EQ(n.RPIV, c.label) << c.INUC;
   }
   // 938.3 MeV and 939.6 MeV over hbar*c
   EXPECT_DOUBLE_EQ(dravo::kProtonMass, 938.3 / 197.33);
@@ -36,13 +34,9 @@ TEST(DravoDeck, NucleonIndexSettlesMassAndLabel) {
 }
 
 TEST(DravoDeck, LabelFollowsProcessAndNeutrinoSign) {
-  dravo::cons cons;
-  int32_t INUC = -1;
-  EXPECT_EQ(dravo::settleNucleon(INUC, 1, -1.0, cons), "  (anu,anu'p)       ");
-  INUC = 2;
-  EXPECT_EQ(dravo::settleNucleon(INUC, 0, -1.0, cons), "  (e,e'n)           ");
-  INUC = 2;
-  EXPECT_EQ(dravo::settleNucleon(INUC, 1, 0.0, cons), "  (anu,anu'n)       ");
+  EXPECT_EQ(dravo::settleNucleon(-1, 1, -1.0).RPIV, "  (anu,anu'p)       ");
+  EXPECT_EQ(dravo::settleNucleon(2, 0, -1.0).RPIV, "  (e,e'n)           ");
+  EXPECT_EQ(dravo::settleNucleon(2, 1, 0.0).RPIV, "  (anu,anu'n)       ");
 }
 
 TEST(DravoDeck, CurrentOperator) {

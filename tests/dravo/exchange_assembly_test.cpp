@@ -21,19 +21,31 @@ void expectNear(Cplx a, Cplx b, double rel, const std::string& what) {
   EXPECT_NEAR(a.im, b.im, tol) << what;
 }
 
-AssemblyFactors factors(double t3 = 0.5, double tau3 = 1.0) {
-  AssemblyFactors f;
-  f.M = 4.754978969239345;
-  f.T3 = t3;
-  f.TAU3 = tau3;
-  f.q = 1.4;
-  f.OMBAR = 0.37;
-  f.QBAR2 = 0.37 * 0.37 - 1.4 * 1.4;
-  f.GPOLE = -3.3;
-  const double ffj[9] = {0.62, -0.11, 0.31, 0.77, 2.9, -1.05, 0.41, 1.3, -0.22};
-  for (int j = 0; j < 9; ++j) f.FFJ[j] = ffj[j];
-  f.GA2 = 2.0 * f.FFJ[5];
+// The inputs of the assembly: the run, the energy point and the x point of the
+// exchange fixture with round values for what the flavour currents read, and
+// the isospin signs t3, tau3 as given (the nucleon mass stays the proton's).
+struct Assembly {
+  Run run;
+  EPoint ep;
+  XPoint xp;
+};
+Assembly factors(double t3 = 0.5, double tau3 = 1.0) {
+  const ExchangeFixture fx = makeFixture(8);
+  Assembly f{fx.run, fx.ep, fx.xp};
+  f.run.exchange.T3 = t3;
+  f.run.exchange.TAU3 = tau3;
+  f.xp.q = 1.4;
+  f.ep.OMBAR = 0.37;
+  f.xp.QBAR2 = 0.37 * 0.37 - 1.4 * 1.4;
+  f.xp.GPOLE = -3.3;
+  f.xp.currents = {{0.62, -0.11, 0.31}, {0.77, 2.9, -1.05}, {0.41, 1.3, -0.22}};
+  f.xp.GA2 = 2.0 * f.xp.currents.isovector.G;
   return f;
+}
+
+void flavourCurrents(ExchangeRole role, const Assembly& f, const CurrentSums& s,
+                     FlavourCurrents& fc) {
+  dravo::flavourCurrents(role, f.run, f.ep, f.xp, s, fc);
 }
 
 CurrentSums randomSums(uint64_t seed) {
@@ -55,7 +67,7 @@ TEST(ExchangeClosing, IsSimpsonWithTheLastWeightBroughtBackToOne) {
   const ExchangeFixture f = makeFixture(4, 3);
   for (ExchangeRole role : {ExchangeRole::A, ExchangeRole::B}) {
     ExchangeTerm t;
-    makeExchangeTerm(role, f.run, f.ep, f.xp, f.sp, t);
+    makeExchangeTerm(role, f.run, f.ep, f.xp, f.sp, f.w, t);
     CurrentSums s;
     int32_t iloop = 0;
     ExchangeGeometry last;
@@ -68,7 +80,7 @@ TEST(ExchangeClosing, IsSimpsonWithTheLastWeightBroughtBackToOne) {
     for (int i = 0; i < 4; ++i) {
       ExchangeGeometry g;
       ExchangePieces p;
-      exchangeGeometry(t, (i + 1) * f.run.SK, 1.0, g);
+      exchangeGeometry(t, (i + 1) * f.run.exchange.SK, 1.0, g);
       exchangePieces(t, g, p);
       one += wts[i] * (g.Zk * p.DONEV0);
       gav += wts[i] * (g.Zk * p.DGA0V(3));
@@ -76,7 +88,7 @@ TEST(ExchangeClosing, IsSimpsonWithTheLastWeightBroughtBackToOne) {
       i2 += wts[i] * (g.Zk * p.g2);
       i4 += wts[i] * (g.Zk * p.g4);
     }
-    const double h = f.run.SK / 3.0;
+    const double h = f.run.exchange.SK / 3.0;
     expectNear(s.ONEV0, h * one, 1e-13, "ONEV0");
     expectNear(s.GA0V(3), h * gav, 1e-13, "GA0V(3)");
     expectNear(s.A3T2V(1), h * a3t2, 1e-13, "A3T2V(1)");
@@ -115,11 +127,13 @@ TEST(ExchangeFlavours, EachSumEntersItsCurrentsWithItsCoefficient) {
   // to v0: current j must be r_j i v (time: r_j i v0) with the real factor r_j
   // worked out by hand from the flavour-current formulas (0 for the currents
   // the sum does not enter). The scalar sums I1..I4 enter both alike.
-  const AssemblyFactors f = factors();
-  const double F1_0 = f.FFJ[0], F2_0 = f.FFJ[1], G_0 = f.FFJ[2];
-  const double F1_3 = f.FFJ[3], F2_3 = f.FFJ[4], G_3 = f.FFJ[5];
-  const double F1_8 = f.FFJ[6], F2_8 = f.FFJ[7], G_8 = f.FFJ[8];
-  const double t3 = f.T3, tau3 = f.TAU3, GP = f.GPOLE, M = f.M, QB = f.QBAR2;
+  const Assembly f = factors();
+  const CurrentFormFactors& ffs = f.xp.currents;
+  const double F1_0 = ffs.singlet.F1, F2_0 = ffs.singlet.F2, G_0 = ffs.singlet.G;
+  const double F1_3 = ffs.isovector.F1, F2_3 = ffs.isovector.F2, G_3 = ffs.isovector.G;
+  const double F1_8 = ffs.octet.F1, F2_8 = ffs.octet.F2, G_8 = ffs.octet.G;
+  const double t3 = f.run.exchange.T3, tau3 = f.run.exchange.TAU3, GP = f.xp.GPOLE;
+  const double M = f.run.M, QB = f.xp.QBAR2;
   const double c0 = -1.224744871391589, c8 = 0.8660254037844386, a0 = 3.0 * 0.408248290463863;
   using R6 = std::array<double, 6>;
   using CS = CurrentSums;
@@ -180,7 +194,7 @@ TEST(ExchangeFlavours, EachSumEntersItsCurrentsWithItsCoefficient) {
       }
       FlavourCurrents fc;
       flavourCurrents(role, f, s, fc);
-      const R6 rv = cs.r(sig, kap, f.q), r0 = cs.r(sig, 1.0, f.OMBAR);
+      const R6 rv = cs.r(sig, kap, f.xp.q), r0 = cs.r(sig, 1.0, f.ep.OMBAR);
       const Cplx tv = cs.scal ? v : v0;
       for (int j = 1; j <= 6; ++j) {
         const std::string what =
@@ -189,6 +203,30 @@ TEST(ExchangeFlavours, EachSumEntersItsCurrentsWithItsCoefficient) {
         expectNear(fc.V0[j - 1], (r0[j - 1] * I) * tv, 1e-14, what + " time");
       }
     }
+  }
+}
+
+// The singlet axial current is 3 (c G_0 i) GA0V with c = 0.408248290463863,
+// one unit in the last place below 1/sqrt(6): the current carries the bits of
+// that literal, and the correctly rounded 1/sqrt(6) would give others.
+TEST(ExchangeFlavours, SingletAxialCoefficientIsOneUnitBelowInverseSqrt6) {
+  const double c = 0.408248290463863;
+  ASSERT_EQ(c, std::nextafter(1 / std::sqrt(6.0), 0.0));
+  Assembly f = factors();
+  f.xp.currents.singlet.G = 0.5;  // a value that keeps the last bit of c
+  const double G_0 = f.xp.currents.singlet.G;
+  CurrentSums s;
+  const Cplx v(0.7, -0.2), v0(-1.3, 0.4);
+  for (int k = 1; k <= 3; ++k) s.GA0V(k) = v;
+  s.GA0V0 = v0;
+  for (ExchangeRole role : {ExchangeRole::A, ExchangeRole::B}) {
+    FlavourCurrents fc;
+    flavourCurrents(role, f, s, fc);
+    const Cplx want = 3.0 * (c * G_0 * I) * v;
+    const Cplx rounded = 3.0 * ((1 / std::sqrt(6.0)) * G_0 * I) * v;
+    ASSERT_FALSE(sameBits(want, rounded));
+    for (int k = 1; k <= 3; ++k) EXPECT_TRUE(sameBits(fc.V[3](k), want)) << k;
+    EXPECT_TRUE(sameBits(fc.V0[3], 3.0 * (c * G_0 * I) * v0));
   }
 }
 

@@ -1,16 +1,22 @@
 #pragma once
-// Inputs for the exchange-term tests: one energy point, one momentum-transfer
-// point with its geometry along q, and spin-pair blocks. The kinematics are
-// those of a quasi-elastic point (a nucleon of 0.8 fm^-1 inside a 250 MeV/c
-// Fermi sea knocked to 1.5 fm^-1 by q = 1.4 fm^-1); the spinor blocks are
-// arbitrary fixed complex numbers, since every exchange formula holds for any
-// blocks.
+// Inputs for the exchange-term tests: the run, one energy point, one
+// momentum-transfer point with its geometry along q, and spin-pair blocks. The
+// kinematics are those of a quasi-elastic point (a nucleon of 0.8 fm^-1 inside
+// a 250 MeV/c Fermi sea knocked to 1.5 fm^-1 by q = 1.4 fm^-1); the form
+// factors and the spinor blocks are arbitrary fixed numbers, since every
+// exchange formula holds for any.
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "common/complex.h"
 #include "dravo/exchange.h"
+#include "dravo/loops.h"
+#include "dravo/setup.h"
+#include "dravo/spinors.h"
+#include "dravo/vertex.h"
+#include "loops_fixture.h"
 
 namespace dravo_test {
 
@@ -54,31 +60,37 @@ inline void cartesian(const Sph& a, Cplx v[3]) {
 }
 
 struct ExchangeFixture {
-  ExchangeRun run;
+  Run run;
+  TPoint tp;
   EPoint ep;
   XPoint xp;
   SpinPair sp;
+  PairWork w;
 };
 
-// NPK intervals of the internal-momentum grid (0 or negative: step 0).
+// NPK intervals of the internal-momentum grid after the even rule (0 or
+// negative: step 0), both terms on, every weight 1. The run comes from the
+// set-up's runConstants on the loop tests' deck with a proton target and
+// k_F = 250 MeV (a deck NPK of NPK - 1 is made even to NPK), the x
+// point from pointKinematics and spinPrelude, the exchange inputs from the
+// spin loop's own exchangePrelude and pairExchangeInputs.
 inline ExchangeFixture makeFixture(int32_t NPK, uint64_t seed = 7) {
   ExchangeFixture f;
-  const double M = 4.754978969239345;
-  const double kF = 250.0 / 197.33;
-  f.run.M = M;
-  f.run.PI = std::acos(-1.0);
-  f.run.NPK = NPK;
-  f.run.SK = NPK > 0 ? kF / NPK : 0.0;
-  f.run.KG = f.run.SK / 3.0 + kF;
-  f.run.ICONTA = 1;
-  f.run.ICONTB = 1;
-  f.run.T3 = 0.5;
-  f.run.TAU3 = 1.0;
+  Deck d = loops_test::standardDeck();
+  d.INUC = 1;
+  d.PFERMI = 250.0;
+  d.NPK = NPK > 0 ? NPK - 1 : NPK;
+  d.ICONTA = 1;
+  d.ICONTB = 1;
   for (int j = 0; j < 6; ++j) {
-    f.run.WGTA[j] = 1.0;
-    f.run.WGTB[j] = 1.0;
+    d.WGTA[j] = 1.0;
+    d.WGTB[j] = 1.0;
   }
+  f.run = runConstants(d);
+  if (f.run.exchange.NPK != NPK) std::abort();  // the even rule gave another count
+  const double M = f.run.M;
 
+  f.tp = kineticEnergyPoint(f.run, 600.0 / 197.33);
   const double pf = 1.5, p = 0.8, q = 1.4;
   f.ep.pf = pf;
   f.ep.Ef = std::sqrt(M * M + pf * pf);
@@ -90,49 +102,29 @@ inline ExchangeFixture makeFixture(int32_t NPK, uint64_t seed = 7) {
   f.ep.q0 = f.ep.OMBAR;
 
   XPoint& x = f.xp;
-  x.q = q;
-  x.q2 = q * q;
-  x.cf = ((pf * pf + x.q2) - p * p) * 0.5 / q / pf;
-  x.pfx = pf * std::sqrt(std::fabs(1.0 - x.cf * x.cf));
-  x.pfy = 0.0;
-  x.pfz = x.cf * pf;
-  x.pz = x.pfz - q;
-  x.QBAR2 = f.ep.OMBAR2 - x.q2;
-  const double r2 = 1.4142135623730951;
-  x.ZPF(1) = Cplx(x.pfx / r2);
-  x.ZPF(2) = Cplx(x.pfz);
-  x.ZPF(3) = Cplx(-x.pfx / r2);
-  x.ZPM(1) = Cplx(x.pfx / r2);
-  x.ZPM(2) = Cplx(x.pz);
-  x.ZPM(3) = Cplx(-x.pfx / r2);
-  x.QSP(2) = Cplx(q);
-  x.K[0] = 0.0 / f.ep.OMBAR;
-  x.K[1] = 0.0 / f.ep.OMBAR;
-  x.K[2] = q / f.ep.OMBAR;
-  x.GPOLE = (M + M) * (-1.1) / (x.QBAR2 - XMPI2);
-  const double ffj[9] = {0.62, -0.11, 0.31, 0.77, 2.9, -1.05, 0.41, 1.3, -0.22};
-  for (int j = 0; j < 9; ++j) x.FFJ[j] = ffj[j];
+  pointKinematics(f.run, f.tp, f.ep, q / (f.tp.kl * f.run.ENU), x);
+  // arbitrary form factors: every exchange formula holds for any
+  x.G1SPC = -1.1;
+  x.currents = {{0.62, -0.11, 0.31}, {0.77, 2.9, -1.05}, {0.41, 1.3, -0.22}};
+  spinPrelude(f.run, f.tp, f.ep, x);
+  exchangePrelude(f.run, f.ep, x);
 
   Lcg g(seed);
-  SpinPair& s = f.sp;
-  s.DELTA = 1.0;
-  s.ZSIF = g.cnext();
-  s.ZSI = g.cnext();
-  s.ZSF = g.cnext();
-  s.ZVUU(1) = Cplx(0.0);
-  s.ZVUU(2) = Cplx(-1.0);
-  s.ZVUU(3) = Cplx(0.0);
-  s.ZVUD = g.snext();
-  s.ZVDU = g.snext();
-  s.ZVDD = g.snext();
-  for (int k = 1; k <= 3; ++k) s.ZK(k) = x.QSP(k) / f.ep.OMBAR;
-  s.ZCRUK = ibracket(s.ZVUU, s.ZK);
-  s.ZCRDK = ibracket(s.ZVDD, s.ZK);
-  s.GA2 = 2.0 * x.FFJ[5];
-  s.OMB2M = f.ep.OMBAR * 0.5 / M;
-  s.WEIGHT = 4.0;
-  s.ILOOP = 0;
-  s.sums = CurrentSums();
+  f.sp.DELTA = 1.0;
+  PairWork& w = f.w;
+  w.ZSIF = g.cnext();
+  w.ZSI = g.cnext();
+  w.ZSF = g.cnext();
+  w.ZVUU(1) = Cplx(0.0);
+  w.ZVUU(2) = Cplx(-1.0);
+  w.ZVUU(3) = Cplx(0.0);
+  w.ZVUD = g.snext();
+  w.ZVDU = g.snext();
+  w.ZVDD = g.snext();
+  pairExchangeInputs(x, w);
+  w.WEIGHT = 4.0;
+  w.ILOOP = 0;
+  w.sums = CurrentSums();
   return f;
 }
 

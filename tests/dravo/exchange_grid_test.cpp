@@ -24,7 +24,7 @@ long double simpson11(F f, int n = 20000) {
 
 ExchangeTerm termOf(ExchangeRole role, const ExchangeFixture& f) {
   ExchangeTerm t;
-  makeExchangeTerm(role, f.run, f.ep, f.xp, f.sp, t);
+  makeExchangeTerm(role, f.run, f.ep, f.xp, f.sp, f.w, t);
   return t;
 }
 
@@ -57,8 +57,8 @@ TEST(ExchangeGrid, WalksTheGridCountingEveryPoint) {
     EXPECT_EQ(runExchangeGrid(t, s, iloop, last, lastP), npk);
     EXPECT_EQ(iloop, 3 + npk);
     // The last point is s_k added npk - 1 times to s_k, and carries weight 2.
-    double k = f.run.SK;
-    for (int i = 1; i < npk; ++i) k = k + f.run.SK;
+    double k = f.run.exchange.SK;
+    for (int i = 1; i < npk; ++i) k = k + f.run.exchange.SK;
     EXPECT_TRUE(sameBits(last.k, k));
     EXPECT_NEAR(last.k, 250.0 / 197.33, 1e-14);
     EXPECT_EQ(last.wZk.im, 2.0 * last.Zk.im);

@@ -13,7 +13,7 @@ namespace {
 
 ExchangeTerm termOf(ExchangeRole role, const ExchangeFixture& f) {
   ExchangeTerm t;
-  makeExchangeTerm(role, f.run, f.ep, f.xp, f.sp, t);
+  makeExchangeTerm(role, f.run, f.ep, f.xp, f.sp, f.w, t);
   return t;
 }
 
@@ -23,7 +23,7 @@ ExchangeTerm termOf(ExchangeRole role, const ExchangeFixture& f) {
 // them, must give the same bits.
 ExchangePieces literalPieces(ExchangeRole role, const ExchangeFixture& f, double k, double w) {
   const bool A = role == ExchangeRole::A;
-  const SpinPair& s = f.sp;
+  const PairWork& s = f.w;
   const XPoint& x = f.xp;
   const double M = f.run.M;
   const double sig = A ? 1.0 : -1.0;
@@ -38,7 +38,7 @@ ExchangePieces literalPieces(ExchangeRole role, const ExchangeFixture& f, double
   const Cplx a = A ? s.ZSI : s.ZSF;
   const Cplx b = A ? s.ZSF : s.ZSI;
   const Sph& N = A ? x.ZPM : x.ZPF;
-  const double DELTA = s.DELTA;
+  const double DELTA = f.sp.DELTA;
   const Cplx ZSIF = s.ZSIF, ZSI = s.ZSI, ZSF = s.ZSF;
 
   const double Ek = std::sqrt(k * k + M * M);
@@ -48,9 +48,9 @@ ExchangePieces literalPieces(ExchangeRole role, const ExchangeFixture& f, double
   (void)w;
   Sph ZPA;
   for (int j = 1; j <= 3; ++j) ZPA(j) = (PG(j) / dG) * X;
-  const Sph ZCRK = ibracket(ZPA, s.ZK);
+  const Sph ZCRK = ibracket(ZPA, x.ZK);
   const Cplx bU = dot(s.ZVUU, ZCRK), bD = dot(s.ZVDD, ZCRK);
-  const Cplx kU = dot(U, s.ZK), kW = dot(W, s.ZK);
+  const Cplx kU = dot(U, x.ZK), kW = dot(W, x.ZK);
   const Cplx aUD = dot(s.ZVUD, ZPA), aDU = dot(s.ZVDU, ZPA);
   const Cplx aUU = dot(s.ZVUU, ZPA), aDD = dot(s.ZVDD, ZPA);
 
@@ -314,7 +314,7 @@ TEST(ExchangePieces, TermsAAndBDifferAsTheRoleTableSays) {
     const Cplx want = 2.0 * gp * (I * (pa.ZVDUP(c) + pa.ZVUDP(c)));
     expectNear(diff, want, 1e-14, "DGA0V A-B");
     const Cplx sum = pa.DAD3V(c) + pb.DAD3V(c);
-    const Cplx want2 = 2.0 * ((f.sp.ZSI - f.sp.ZSF) * g.ZPA(c)) / Ek / M;
+    const Cplx want2 = 2.0 * ((f.w.ZSI - f.w.ZSF) * g.ZPA(c)) / Ek / M;
     expectNear(sum, want2, 1e-14, "DAD3V A+B");
   }
 }

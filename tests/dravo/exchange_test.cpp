@@ -22,10 +22,10 @@ namespace {
 // The spin loop's paths for the switches a and b: term A or the path without
 // A, the reset before term B, then term B.
 ExchangeCurrent bothTerms(ExchangeFixture& f, bool a, bool b) {
-  f.run.ICONTA = a ? 1 : 0;
-  f.run.ICONTB = b ? 1 : 0;
+  f.run.deck.ICONTA = a ? 1 : 0;
+  f.run.deck.ICONTB = b ? 1 : 0;
   ExchangeCurrent xc;
-  exchangePaths(f.run, f.ep, f.xp, f.sp, xc);
+  exchangePaths(f.run, f.ep, f.xp, f.sp, f.w, xc);
   return xc;
 }
 
@@ -51,13 +51,13 @@ double distance(const ExchangeCurrent& x, const ExchangeCurrent& y) {
 TEST(ExchangeTerms, EachTermCountsItsGridPoints) {
   ExchangeFixture f = makeFixture(8);
   ExchangeCurrent xc;
-  f.sp.ILOOP = 0;
-  exchangeTermA(f.run, f.ep, f.xp, f.sp, xc);
-  EXPECT_EQ(f.sp.ILOOP, 8);
+  f.w.ILOOP = 0;
+  exchangeTermA(f.run, f.ep, f.xp, f.sp, f.w, xc);
+  EXPECT_EQ(f.w.ILOOP, 8);
   bothTerms(f, true, true);
-  EXPECT_EQ(f.sp.ILOOP, 8);  // reset before term B: B's points only
+  EXPECT_EQ(f.w.ILOOP, 8);  // reset before term B: B's points only
   bothTerms(f, true, false);
-  EXPECT_EQ(f.sp.ILOOP, 0);
+  EXPECT_EQ(f.w.ILOOP, 0);
 }
 
 TEST(ExchangeTerms, NegativeNPKRunsTheAssemblyOnZeroSums) {
@@ -67,9 +67,9 @@ TEST(ExchangeTerms, NegativeNPKRunsTheAssemblyOnZeroSums) {
   for (bool a : {true, false}) {
     for (bool b : {true, false}) {
       const ExchangeCurrent xc = bothTerms(f, a, b);
-      EXPECT_EQ(f.sp.ILOOP, 0);
-      EXPECT_EQ(cabs(f.sp.sums.ONEV0), 0.0);
-      EXPECT_EQ(cabs(f.sp.sums.I2), 0.0);
+      EXPECT_EQ(f.w.ILOOP, 0);
+      EXPECT_EQ(cabs(f.w.sums.ONEV0), 0.0);
+      EXPECT_EQ(cabs(f.w.sums.I2), 0.0);
       EXPECT_EQ(cabs(xc.Z2J0), 0.0);
       for (int c = 1; c <= 3; ++c) EXPECT_EQ(cabs(xc.Z2J(c)), 0.0);
     }
@@ -128,36 +128,36 @@ TEST(ExchangePaths, StartCleanWhateverThePairLeft) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   for (const Case& k : cases) {
     ExchangeFixture clean = makeFixture(k.NPK, 21);
-    clean.run.ICONTA = k.ICONTA;
-    clean.run.ICONTB = k.ICONTB;
+    clean.run.deck.ICONTA = k.ICONTA;
+    clean.run.deck.ICONTB = k.ICONTB;
     ExchangeFixture dirty = clean;
     int n = 0;
-    forEachSum(dirty.sp.sums, [&](Cplx& z) {
+    forEachSum(dirty.w.sums, [&](Cplx& z) {
       z = (n++ % 3 == 0) ? Cplx(nan, nan) : Cplx(1e30 * n, -7.0 * n);
     });
-    dirty.sp.WEIGHT = 2.0;
-    dirty.sp.ILOOP = 12345;
+    dirty.w.WEIGHT = 2.0;
+    dirty.w.ILOOP = 12345;
     ExchangeCurrent xcDirty;
     xcDirty.Z2J0 = Cplx(nan, nan);
     for (int c = 1; c <= 3; ++c) xcDirty.Z2J(c) = Cplx(nan, 1e30);
 
     ExchangeCurrent xcClean;
-    exchangePaths(clean.run, clean.ep, clean.xp, clean.sp, xcClean);
-    exchangePaths(dirty.run, dirty.ep, dirty.xp, dirty.sp, xcDirty);
+    exchangePaths(clean.run, clean.ep, clean.xp, clean.sp, clean.w, xcClean);
+    exchangePaths(dirty.run, dirty.ep, dirty.xp, dirty.sp, dirty.w, xcDirty);
 
     const std::string what = "NPK " + std::to_string(k.NPK) + " ICONTA " +
                              std::to_string(k.ICONTA) + " ICONTB " + std::to_string(k.ICONTB);
     EXPECT_TRUE(sameBits(xcDirty.Z2J0, xcClean.Z2J0)) << what;
     EXPECT_TRUE(sameBits(xcDirty.Z2J, xcClean.Z2J)) << what;
-    EXPECT_EQ(dirty.sp.ILOOP, clean.sp.ILOOP) << what;
-    EXPECT_EQ(clean.sp.ILOOP, (k.NPK > 0 && k.ICONTB != 0) ? 8 : 0) << what;
+    EXPECT_EQ(dirty.w.ILOOP, clean.w.ILOOP) << what;
+    EXPECT_EQ(clean.w.ILOOP, (k.NPK > 0 && k.ICONTB != 0) ? 8 : 0) << what;
     const bool termRan = k.NPK != 0 && (k.ICONTA != 0 || k.ICONTB != 0);
     if (termRan) {
       // the closed sums of the last term that ran (nobody reads them when no
       // term ran, and then they are left as they were)
       std::vector<Cplx> a, b;
-      forEachSum(clean.sp.sums, [&](Cplx& z) { a.push_back(z); });
-      forEachSum(dirty.sp.sums, [&](Cplx& z) { b.push_back(z); });
+      forEachSum(clean.w.sums, [&](Cplx& z) { a.push_back(z); });
+      forEachSum(dirty.w.sums, [&](Cplx& z) { b.push_back(z); });
       for (size_t i = 0; i < a.size(); ++i) EXPECT_TRUE(sameBits(a[i], b[i])) << what << " sum " << i;
     }
     // the clean results themselves: a nonzero current exactly when a term has

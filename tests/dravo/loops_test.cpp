@@ -13,6 +13,7 @@
 
 #include "common/grid.h"
 #include "common/records.h"
+#include "dravo/channels.h"
 
 #include "loops_fixture.h"
 
@@ -20,6 +21,8 @@ namespace {
 
 using namespace dravo;
 using loops_test::Chain;
+using loops_test::loopWork;
+using loops_test::standardDeck;
 using loops_test::standardRun;
 
 // Counts worked by hand for E_nu = 1000 MeV, m_l = 105.658 MeV (kinematic end
@@ -41,11 +44,11 @@ TEST(KineticEnergyGrid, CountsAndTheKinematicEnd) {
       {0, 2000, -100, 0},   // negative step
   };
   for (const Case& k : cases) {
-    dravo::Run r = standardRun();
-    r.T0 = k.TLMIN / 197.33;
-    if (!(r.T0 >= 1e-6)) r.T0 = 1e-6;
-    r.TMAX = k.TLMAX / 197.33;
-    r.DT = k.DTL / 197.33;
+    dravo::Deck d = standardDeck();
+    d.TLMIN = k.TLMIN;
+    d.TLMAX = k.TLMAX;
+    d.DTL = k.DTL;
+    const dravo::Run r = runConstants(d);
     EXPECT_EQ(kineticEnergyPoints(r), k.points) << k.TLMIN << " " << k.TLMAX << " " << k.DTL;
   }
   dravo::Run r = standardRun();
@@ -76,15 +79,17 @@ TEST(FinalEnergyBounds, SelectionsOfTheLowerEnd) {
     const EBounds b1 = finalEnergyBounds(pb, tp);
     EXPECT_GE(b1.lo, pb.EF) << TMeV;
     EXPECT_EQ(b1.up, (tp.OMEGA + pb.EF) - pb.ES);
-    dravo::Run f1 = standardRun();
-    f1.PBSEL = 0.0;
+    dravo::Deck d1 = standardDeck();
+    d1.PBSEL = 0.0;
+    const dravo::Run f1 = runConstants(d1);
     const EBounds b2 = finalEnergyBounds(f1, tp);
     EXPECT_EQ(b2.lo, b1.lo) << TMeV;
     EXPECT_EQ(b2.up, b1.up);
     // FACMIN = 0: the lower end is the larger kinematic minimum (or 0)
-    dravo::Run f0 = standardRun();
-    f0.PBSEL = 0.0;
-    f0.FACMIN = 0.0;
+    dravo::Deck d0 = standardDeck();
+    d0.PBSEL = 0.0;
+    d0.FACMIN = 0.0;
+    const dravo::Run f0 = runConstants(d0);
     const EBounds b0 = finalEnergyBounds(f0, tp);
     EXPECT_LE(b0.lo, b1.lo);
     EXPECT_GE(b0.lo, 0.0);
@@ -135,6 +140,33 @@ TEST(FinalEnergyPoint, InitialMomentumAtTheLowerEnd) {
   EXPECT_TRUE(std::isnan(finalEnergyPoint(r, tp, Ef).p));
 }
 
+// The rounding forgiven in the initial-nucleon momentum reaches 1e-13 M*M
+// below zero and no further: with omega = E_s = 0 the initial energy is E', and
+// E_i = M sqrt(1 - f) gives a radicand of -f M*M. Up to the boundary p is the
+// size's root plus the offset, sqrt(f) M + 1e-7; beyond it the NaN stays.
+TEST(FinalEnergyPoint, RoundingToleranceOfTheInitialMomentumAtItsBoundary) {
+  dravo::Deck d = standardDeck();
+  d.ESHIFT = 0.0;
+  const dravo::Run r = runConstants(d);
+  TPoint tp = kineticEnergyPoint(r, 600 / 197.33);
+  tp.OMEGA = 0.0;
+  const double M = r.M;
+  struct Case {
+    double f;  // radicand over -M*M
+    bool finite;
+  };
+  const Case cases[] = {{0.5e-13, true}, {0.98e-13, true}, {1.02e-13, false}, {2e-13, false}};
+  for (const Case& k : cases) {
+    const double Ei = M * std::sqrt(1 - k.f);
+    const EPoint ep = finalEnergyPoint(r, tp, Ei);
+    ASSERT_EQ(ep.Ei, Ei);
+    if (k.finite)
+      EXPECT_NEAR(ep.p, std::sqrt(k.f) * M + 1e-7, 1e-2 * std::sqrt(k.f) * M) << k.f;
+    else
+      EXPECT_TRUE(std::isnan(ep.p)) << k.f;
+  }
+}
+
 // The momentum transfer of the current: omega with IOMBAR < 0, else OMBAR;
 // the |q| limits are those of the lepton and of the two nucleon momenta.
 TEST(FinalEnergyPoint, EnergyTransferOfTheCurrentAndLimits) {
@@ -144,8 +176,9 @@ TEST(FinalEnergyPoint, EnergyTransferOfTheCurrentAndLimits) {
   const double Ef = 0.5 * (b.lo + b.up);
   const EPoint bar = finalEnergyPoint(r, tp, Ef);
   EXPECT_EQ(bar.q0, bar.OMBAR);
-  r.IOMBAR = -1;
-  const EPoint om = finalEnergyPoint(r, tp, Ef);
+  dravo::Deck d = standardDeck();
+  d.IOMBAR = -1;
+  const EPoint om = finalEnergyPoint(runConstants(d), tp, Ef);
   EXPECT_EQ(om.q0, tp.OMEGA);
   EXPECT_EQ(bar.qmax, std::fmin(bar.pf + bar.p, tp.qplus));
   EXPECT_EQ(bar.qmin, std::fmax(tp.qminus, std::fabs(bar.pf - bar.p)));
@@ -184,13 +217,10 @@ TEST(XIntegral, OnePointClosesToZero) {
 // An x grid without points gives S_x = T_x = 0.
 TEST(XIntegral, EmptyGridGivesZero) {
   for (double DXQ : {0.0, std::numeric_limits<double>::quiet_NaN()}) {
-    dravo::Run r = standardRun();
-    r.DXQ = DXQ;
-    Chain c(r, 600.0, 0.5, 0.5);
-    LoopWork work;
-    work.exch = c.ex;
-    work.ffb = &c.blocks.ffactors;
-    makeSpinTable(work.spins);
+    dravo::Deck d = standardDeck();
+    d.DXQ = DXQ;
+    Chain c(runConstants(d), 600.0, 0.5, 0.5);
+    LoopWork work = loopWork();
     const XIntegral xi = xIntegral(c.run, c.tp, c.ep, work);
     EXPECT_EQ(xi.S, 0.0);
     EXPECT_EQ(xi.T, 0.0);
@@ -213,17 +243,12 @@ TEST(CoulombFactor, ChargeAndLeptonVelocity) {
 
 // A kinetic-energy grid without points: zero totals, ILOOP 0.
 TEST(KineticEnergyLoop, NoKineticEnergies) {
-  dravo::Run r = standardRun();
-  r.T0 = 950 / 197.33;
+  dravo::Deck d = standardDeck();
+  d.TLMIN = 950;
+  const dravo::Run r = runConstants(d);
   ASSERT_EQ(kineticEnergyPoints(r), 0);
-  Blocks b;
-  loops_test::setAxialMass(b);
-  LoopWork work;
-  work.exch = exchangeRun(r);
-  work.ffb = &b.ffactors;
-  consea();
-  makeSpinTable(work.spins);
-  const Totals t = kineticEnergyLoop(r, work, b.pfin);
+  LoopWork work = loopWork();
+  const Totals t = kineticEnergyLoop(r, work);
   EXPECT_EQ(t.sigS, 0.0);
   EXPECT_EQ(t.sigT, 0.0);
   EXPECT_EQ(t.ILOOP, 0);
@@ -237,35 +262,27 @@ TEST(KineticEnergyLoop, NoKineticEnergies) {
 // integrated independently over Q^2. The sign of SNU picks the neutrino.
 TEST(KineticEnergyLoop, FreeNucleonLimit) {
   const std::string dir = ::testing::TempDir();
-  rec::open(40, dir + "loops_test_musigx.out", false);
-  rec::open(36, dir + "loops_test_fort.36", false);
+  rec::open(kMusigx, dir + "loops_test_musigx.out", false);
+  rec::open(kWarn, dir + "loops_test_fort.36", false);
   const double want[2] = {1.1375e-38, 4.3199e-39};
   const double snu[2] = {1.0, -1.0};
   for (int s = 0; s < 2; ++s) {
-    dravo::Run r = standardRun();
-    r.SNU = snu[s];
-    r.ZNUC = 1.0;
-    r.KF = 30.0 / 197.33;
-    r.KF2 = r.KF * r.KF;
-    r.EF = std::sqrt(r.M * r.M + r.KF2);
-    r.NF = (0.75 / r.PI) / (r.KF * r.KF2);
-    r.ES = 0.0;
-    r.DT = 2.0 / 197.33;
-    r.NEF = 4;
-    r.DXQ = 0.001;
-    Blocks b;
-    loops_test::setAxialMass(b);
-    LoopWork work;
-    work.exch = exchangeRun(r);
-    work.ffb = &b.ffactors;
-    consea();
-    makeSpinTable(work.spins);
-    const Totals t = kineticEnergyLoop(r, work, b.pfin);
+    dravo::Deck d = standardDeck();
+    d.SNU = snu[s];
+    d.ZNUC = 1.0;
+    d.PFERMI = 30.0;
+    d.ESHIFT = 0.0;
+    d.DTL = 2.0;
+    d.NEF = 4;
+    d.DXQ = 0.001;
+    const dravo::Run r = runConstants(d);
+    LoopWork work = loopWork();
+    const Totals t = kineticEnergyLoop(r, work);
     const double sigma = t.sigS * 1e-42;  // cm^2
     EXPECT_NEAR(sigma, want[s], 0.02 * want[s]) << "SNU " << snu[s];
   }
-  rec::close(40);
-  rec::close(36);
+  rec::close(kMusigx);
+  rec::close(kWarn);
   std::remove((dir + "loops_test_musigx.out").c_str());
   std::remove((dir + "loops_test_fort.36").c_str());
 }
@@ -280,30 +297,20 @@ TEST(KineticEnergyLoop, FreeNucleonLimit) {
 // has an empty E' range, so the totals are 197.33 ((SIGS - SIGS/2) DT) and
 // the same with SIGT, which pins both integrals over E' to the last bit.
 TEST(KineticEnergyLoop, EmptyQRangeInsideTheFinalEnergyGrid) {
-  dravo::Run r = standardRun();
-  r.ML = 0.511 / 197.33;
-  r.ML2 = r.ML * r.ML;
-  r.ENU = 110.0 / 197.33;
-  r.ENU2 = r.ENU * r.ENU;
-  r.ES = 55.0 / 197.33;
-  r.KF = 290.0 / 197.33;
-  r.KF2 = r.KF * r.KF;
-  r.EF = std::sqrt(r.M * r.M + r.KF2);
-  r.NF = (0.75 / r.PI) / (r.KF * r.KF2);
-  r.FACMIN = 0.95;
-  r.PBSEL = 1.0;
-  r.NEF = 4;
-  r.T0 = 85.0 / 197.33;
-  r.DT = 24.0 / 197.33;
-  r.TMAX = 200.0 / 197.33;
+  dravo::Deck d = standardDeck();
+  d.XMLEP = 0.511;
+  d.ENU = 110.0;
+  d.ESHIFT = 55.0;
+  d.PFERMI = 290.0;
+  d.FACMIN = 0.95;
+  d.PBSEL = 1.0;
+  d.NEF = 4;
+  d.TLMIN = 85.0;
+  d.DTL = 24.0;
+  d.TLMAX = 200.0;
+  const dravo::Run r = runConstants(d);
   ASSERT_EQ(kineticEnergyPoints(r), 2);  // 85 and 109 MeV (end 109.489 MeV)
-  Blocks b;
-  loops_test::setAxialMass(b);
-  consea();
-  LoopWork work;
-  work.exch = exchangeRun(r);
-  work.ffb = &b.ffactors;
-  makeSpinTable(work.spins);
+  LoopWork work = loopWork();
 
   // The E' grid of T = 85 MeV: NEF 4 recounts to 4 (or 3) intervals, 6 after
   // the even rule, seven points by repeated addition of h.
@@ -326,7 +333,7 @@ TEST(KineticEnergyLoop, EmptyQRangeInsideTheFinalEnergyGrid) {
   const double sumS = (((((S[0] * 2 + S[1] * 4) + S[3] * 2) + S[4] * 4) + S[5] * 2) + S[6] * 4);
   const double SIGS = (((sumS - S[0]) - S[6]) * h) / 3;
   const double sumT = ((((T[0] + T[1]) + T[3]) + T[4]) + T[5]) + T[6];
-  const double SIGT = coulombFactor(r.ZNUC, tp) * ((sumT - (T[0] + T[6]) * 0.5) * h);
+  const double SIGT = coulombFactor(r.deck.ZNUC, tp) * ((sumT - (T[0] + T[6]) * 0.5) * h);
   // weights moved on at the empty point (2, 4, -, 4, 2, 4, 2): far off
   const double movedS = (((((S[0] * 2 + S[1] * 4) + S[3] * 4) + S[4] * 2) + S[5] * 4) + S[6] * 2);
   ASSERT_GT(std::fabs(movedS - sumS), 1e-3 * std::fabs(sumS));
@@ -334,11 +341,11 @@ TEST(KineticEnergyLoop, EmptyQRangeInsideTheFinalEnergyGrid) {
   const std::string dir = ::testing::TempDir();
   const std::string musigx = dir + "loops_test_primi_musigx.out";
   const std::string warn = dir + "loops_test_primi_fort.36";
-  rec::open(40, musigx, false);
-  rec::open(36, warn, false);
-  const Totals t = kineticEnergyLoop(r, work, b.pfin);
-  rec::close(40);
-  rec::close(36);
+  rec::open(kMusigx, musigx, false);
+  rec::open(kWarn, warn, false);
+  const Totals t = kineticEnergyLoop(r, work);
+  rec::close(kMusigx);
+  rec::close(kWarn);
   EXPECT_EQ(t.sigS, 197.33 * ((SIGS - (0.0 + SIGS) * 0.5) * r.DT));
   EXPECT_EQ(t.sigT, 197.33 * ((SIGT - (SIGT + 0.0) * 0.5) * r.DT));
   // one line (the second T is skipped), n_pts 7 with the empty point counted

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "dravo/angular.h"
 #include "dravo/setup.h"
+#include "loops_fixture.h"
 
 namespace {
 
@@ -43,22 +43,16 @@ TEST(DravoSetup, FluxRows) {
         << c.ENU << ' ' << c.DEFLUX;
 }
 
+// The loop tests' deck with a proton, a negative option code, an odd NPK and
+// the current-conservation operator.
 dravo::Deck sampleDeck() {
-  dravo::Deck d;
-  d.ZNUC = 6;
-  d.FACMIN = 1;
+  dravo::Deck d = loops_test::standardDeck();
   d.IFF = -3;
-  d.IFLAG = 1;
   d.INUC = 1;
-  d.SNU = 1;
-  d.TLMIN = 0;
   d.TLMAX = 200;
   d.DTL = 10;
-  d.PBSEL = -1;
   d.PFERMI = 225;
-  d.XMLEP = 105.658;
   d.ENU = 250;
-  d.ESHIFT = 25;
   d.DXQ = 0.01;
   d.NEF = 10;
   d.NPK = 3;
@@ -67,13 +61,10 @@ dravo::Deck sampleDeck() {
 }
 
 TEST(DravoSetup, RunConstants) {
-  dravo::Blocks b;
-  const double PI = dravo::start(b);
-  EXPECT_EQ(PI, std::acos(-1.0));
-  EXPECT_EQ(b.cons.M, 4.754978969239345);
-  b.num.slot[0] = 10;  // DEFLUX
   const dravo::Deck d = sampleDeck();
-  const dravo::Run r = dravo::runConstants(d, b, PI);
+  const dravo::Run r = dravo::runConstants(d);
+  const double PI = std::acos(-1.0);
+  EXPECT_EQ(r.PI, PI);
   EXPECT_EQ(r.M, 4.754978969239345);
   EXPECT_EQ(r.ML, 105.658 / 197.33);
   EXPECT_EQ(r.ENU, 250 / 197.33);
@@ -82,43 +73,40 @@ TEST(DravoSetup, RunConstants) {
   EXPECT_EQ(r.T0, 1e-6);  // TLMIN = 0 is raised
   EXPECT_EQ(r.DT, 10 / 197.33);
   EXPECT_EQ(r.TMAX, 200 / 197.33);
-  EXPECT_EQ(r.IDIP, 0);
-  EXPECT_EQ(r.IFF, 3);
-  EXPECT_EQ(r.NPK, 4);
-  EXPECT_EQ(r.SK, KF / 4);
+  EXPECT_EQ(r.formFactors.option.IDIP, 0);
+  EXPECT_EQ(r.formFactors.option.IFF, 3);
+  EXPECT_EQ(r.exchange.NPK, 4);
+  EXPECT_EQ(r.exchange.SK, KF / 4);
   // E_F - M of a 225 MeV Fermi momentum: sqrt(938.3^2 + 225^2) - 938.3 MeV
   EXPECT_NEAR((r.EF - r.M) * 197.33, std::sqrt(938.3 * 938.3 + 225.0 * 225.0) - 938.3, 1e-9);
   // N_F = 3/(4 pi k_F^3)
   EXPECT_NEAR(r.NF, 3 / (4 * PI * KF * KF * KF), 1e-15);
   EXPECT_EQ(r.NFLUX, 6);
   EXPECT_EQ(r.DF, 10 / 197.33);
-  EXPECT_EQ(r.T3, 0.5);
-  EXPECT_EQ(r.TAU3, 1.0);
-  EXPECT_EQ(r.ICC, -2);
+  EXPECT_EQ(r.exchange.T3, 0.5);
+  EXPECT_EQ(r.exchange.TAU3, 1.0);
   EXPECT_EQ(r.FLUX, 1.0);
 }
 
 TEST(DravoSetup, KineticEnergyFloorAndIsospin) {
-  dravo::Blocks b;
-  const double PI = dravo::start(b);
   dravo::Deck d = sampleDeck();
   for (double TLMIN : {-5.0, 0.0, std::nan("")}) {
     d.TLMIN = TLMIN;
-    EXPECT_EQ(dravo::runConstants(d, b, PI).T0, 1e-6) << TLMIN;
+    EXPECT_EQ(dravo::runConstants(d).T0, 1e-6) << TLMIN;
   }
   d.TLMIN = 1.0;
-  EXPECT_EQ(dravo::runConstants(d, b, PI).T0, 1.0 / 197.33);
+  EXPECT_EQ(dravo::runConstants(d).T0, 1.0 / 197.33);
 
   struct Case {
     int32_t INUC;
     double T3, TAU3;
-  } table[] = {{2, -0.5, -1.0}, {1, 0.5, 1.0}, {0, 0.5, 1.0}, {3, 0.5, 1.0}};
+  } table[] = {{2, -0.5, -1.0}, {1, 0.5, 1.0}, {0, 0.5, 1.0}, {3, 0.5, 1.0}, {-2, -0.5, -1.0}};
   for (const Case& c : table) {
     d.INUC = c.INUC;
-    const dravo::Run r = dravo::runConstants(d, b, PI);
-    EXPECT_EQ(r.T3, c.T3) << c.INUC;
-    EXPECT_EQ(r.TAU3, c.TAU3) << c.INUC;
-    EXPECT_EQ(r.INUC, c.INUC);
+    const dravo::Run r = dravo::runConstants(d);
+    EXPECT_EQ(r.exchange.T3, c.T3) << c.INUC;
+    EXPECT_EQ(r.exchange.TAU3, c.TAU3) << c.INUC;
+    EXPECT_EQ(r.formFactors.INUC, c.INUC < 0 ? -c.INUC : c.INUC);
   }
 }
 

@@ -61,9 +61,7 @@ void expectNear(Cplx got, Cplx want, double tol, const char* what, int pair) {
 }
 
 TEST(SpinTable, PairsInLoopOrderWithTheirSpinMatrixElements) {
-  consea();
-  SpinTable st;
-  makeSpinTable(st);
+  const SpinTable st = makeSpinTable(consea());
   // (m, m') = (-1/2,-1/2), (-1/2,+1/2), (+1/2,-1/2), (+1/2,+1/2)
   const int m2[4] = {-1, -1, 1, 1}, mp2[4] = {-1, 1, -1, 1}, mu[4] = {0, 1, -1, 0};
   const double V[4][3] = {{0, -1, 0}, {0, 0, -kSqrt2}, {kSqrt2, 0, 0}, {0, 1, 0}};
@@ -97,21 +95,22 @@ TEST(SpinBlocks, EqualThePauliMatrixElements) {
     const M2 sp_ = sdot(p), spf = sdot(pf);
     const double nI = xp.EpM, nF = xp.EfM;
     for (int n = 0; n < 4; ++n) {
-      SpinPair& sp = c.st.pair[n];
-      spinBlocks(xp, sp);
+      const SpinPair& sp = c.st.pair[n];
+      PairWork& w = c.w;
+      spinBlocks(xp, sp, w);
       const int m2 = sp.M2, mp2 = sp.MP2;
       const double tol = 1e-14;
-      expectNear(sp.ZSI, elem(sp_, m2, mp2) / nI, tol, "ZSI", n);
-      expectNear(sp.ZSF, elem(spf, m2, mp2) / nF, tol, "ZSF", n);
-      expectNear(sp.ZSIF, elem(mul(spf, sp_), m2, mp2) / nI / nF, tol, "ZSIF", n);
+      expectNear(w.ZSI, elem(sp_, m2, mp2) / nI, tol, "ZSI", n);
+      expectNear(w.ZSF, elem(spf, m2, mp2) / nF, tol, "ZSF", n);
+      expectNear(w.ZSIF, elem(mul(spf, sp_), m2, mp2) / nI / nF, tol, "ZSIF", n);
       const Sph ud = sigmaElement(unit(), sp_, m2, mp2);
       const Sph du = sigmaElement(spf, unit(), m2, mp2);
       const Sph dd = sigmaElement(spf, sp_, m2, mp2);
       for (int k = 1; k <= 3; ++k) {
-        expectNear(sp.ZVUU(k), Cplx(sp.V(k)), 0.0, "ZVUU", n);
-        expectNear(sp.ZVUD(k), ud(k) / nI, tol, "ZVUD", n);
-        expectNear(sp.ZVDU(k), du(k) / nF, tol, "ZVDU", n);
-        expectNear(sp.ZVDD(k), dd(k) / nI / nF, tol, "ZVDD", n);
+        expectNear(w.ZVUU(k), Cplx(sp.V(k)), 0.0, "ZVUU", n);
+        expectNear(w.ZVUD(k), ud(k) / nI, tol, "ZVUD", n);
+        expectNear(w.ZVDU(k), du(k) / nF, tol, "ZVDU", n);
+        expectNear(w.ZVDD(k), dd(k) / nI / nF, tol, "ZVDD", n);
       }
     }
   }
@@ -129,13 +128,14 @@ TEST(SpinBlocks, MomentaAlongQ) {
     EXPECT_EQ(xp.ZCROS(k).re, 0.0);
     EXPECT_EQ(xp.ZCROS(k).im, 0.0);
   }
-  for (SpinPair& sp : c.st.pair) {
-    spinBlocks(xp, sp);
-    EXPECT_EQ(sp.ZSIF.re, sp.DELTA * xp.PDOTPF);
-    EXPECT_EQ(sp.ZSIF.im, 0.0);
+  for (const SpinPair& sp : c.st.pair) {
+    PairWork w;
+    spinBlocks(xp, sp, w);
+    EXPECT_EQ(w.ZSIF.re, sp.DELTA * xp.PDOTPF);
+    EXPECT_EQ(w.ZSIF.im, 0.0);
     if (sp.MU != 0) {
-      EXPECT_EQ(sp.ZSI.re, 0.0);
-      EXPECT_EQ(sp.ZSF.re, 0.0);
+      EXPECT_EQ(w.ZSI.re, 0.0);
+      EXPECT_EQ(w.ZSF.re, 0.0);
     }
   }
 }
@@ -144,10 +144,9 @@ TEST(SpinBlocks, MomentaAlongQ) {
 // ZSI = -sqrt2 ZPM(3)/(E_p + M).
 TEST(SpinBlocks, SpinFlipScalars) {
   Chain c(standardRun(), 600.0, 0.4, 0.5);
-  SpinPair& up = c.st.pair[1];
-  SpinPair& down = c.st.pair[2];
-  spinBlocks(c.xp, up);
-  spinBlocks(c.xp, down);
+  PairWork up, down;
+  spinBlocks(c.xp, c.st.pair[1], up);
+  spinBlocks(c.xp, c.st.pair[2], down);
   EXPECT_NEAR(up.ZSI.re, kSqrt2 * c.xp.ZPM(1).re / c.xp.EpM, 1e-15);
   EXPECT_NEAR(down.ZSI.re, -kSqrt2 * c.xp.ZPM(3).re / c.xp.EpM, 1e-15);
 }
@@ -177,6 +176,7 @@ TEST(SpinPrelude, NormalisationAndVectorProduct) {
 // The paths of the exchange current: NPK = 0 gives a zero exchange current
 // and ILOOP = 0 whatever the switches; with the switches off the current is
 // zero too; ILOOP ends at the number of term B's points, 0 without term B.
+// A deck NPK of 3 is made even by the set-up: 4 points.
 TEST(ExchangePaths, SwitchesAndEmptyGrid) {
   struct Case {
     int32_t NPK, ICONTA, ICONTB;
@@ -184,27 +184,24 @@ TEST(ExchangePaths, SwitchesAndEmptyGrid) {
     int32_t ILOOP;
   };
   const Case cases[] = {
-      {0, 1, 1, true, 0},  {0, 0, 0, true, 0},  {4, 0, 0, true, 0},
-      {4, 1, 0, false, 0}, {4, 0, 1, false, 4}, {4, 1, 1, false, 4},
+      {0, 1, 1, true, 0},  {0, 0, 0, true, 0},  {3, 0, 0, true, 0},
+      {3, 1, 0, false, 0}, {3, 0, 1, false, 4}, {3, 1, 1, false, 4},
       {-1, 1, 1, true, 0},  // no grid points: both assemblies give zero
   };
   for (const Case& k : cases) {
-    dravo::Run r = standardRun();
-    r.NPK = k.NPK;
-    r.ICONTA = k.ICONTA;
-    r.ICONTB = k.ICONTB;
-    r.SK = k.NPK > 0 ? r.KF / k.NPK : 0.0;
-    r.KG = r.SK / 3 + r.KF;
-    r.WGTA[0] = r.WGTA[1] = r.WGTA[3] = r.WGTA[4] = 1.0;
-    r.WGTB[0] = r.WGTB[1] = r.WGTB[3] = r.WGTB[4] = 1.0;
-    Chain c(r, 600.0, 0.4, 0.5);
+    dravo::Deck d = loops_test::standardDeck();
+    d.NPK = k.NPK;
+    d.ICONTA = k.ICONTA;
+    d.ICONTB = k.ICONTB;
+    d.WGTA[0] = d.WGTA[1] = d.WGTA[3] = d.WGTA[4] = 1.0;
+    d.WGTB[0] = d.WGTB[1] = d.WGTB[3] = d.WGTB[4] = 1.0;
+    Chain c(runConstants(d), 600.0, 0.4, 0.5);
     // the spin loop prepares the exchange inputs and runs the paths
-    spinLoop(c.run, c.ex, c.tp, c.ep, c.xp, c.st);
-    for (const SpinPair& sp : c.st.pair) EXPECT_EQ(sp.ILOOP, k.ILOOP) << k.NPK << k.ICONTA << k.ICONTB;
+    spinLoop(c.run, c.tp, c.ep, c.xp, c.st, c.w);
+    EXPECT_EQ(c.w.ILOOP, k.ILOOP) << k.NPK << k.ICONTA << k.ICONTB;
     ExchangeCurrent xc;
     xc.Z2J0 = Cplx(7, 7);  // must be overwritten by every path
-    SpinPair sp = c.st.pair[0];
-    exchangePaths(c.ex, c.ep, c.xp, sp, xc);
+    exchangePaths(c.run, c.ep, c.xp, c.st.pair[0], c.w, xc);
     double size = std::fabs(xc.Z2J0.re) + std::fabs(xc.Z2J0.im);
     for (int j = 1; j <= 3; ++j) size += std::fabs(xc.Z2J(j).re) + std::fabs(xc.Z2J(j).im);
     if (k.zero)

@@ -36,18 +36,18 @@ TEST(XGrid, PointCountsFromTheRequestedStep) {
   };
   for (const Case& k : cases) {
     dravo::Run r = c.run;
-    r.DXQ = R / k.ratio;
+    r.deck.DXQ = R / k.ratio;
     const XGrid g = xGrid(r, c.tp, c.ep);
     EXPECT_EQ(g.g.points, k.points) << "range/DXQ " << k.ratio;
   }
   for (double bad : {0.0, std::numeric_limits<double>::quiet_NaN()}) {
     dravo::Run r = c.run;
-    r.DXQ = bad;
+    r.deck.DXQ = bad;
     EXPECT_EQ(xGrid(r, c.tp, c.ep).g.points, 0) << bad;
   }
   // three points: x_lo, the middle and x_hi
   dravo::Run r = c.run;
-  r.DXQ = 2 * R;
+  r.deck.DXQ = 2 * R;
   const XGrid g = xGrid(r, c.tp, c.ep);
   EXPECT_EQ(g.g.N, 2);
   EXPECT_NEAR(g.xlo + 2 * g.g.h, g.xhi, 1e-15);
@@ -127,12 +127,8 @@ TEST(VertexCoefficients, ByCurrentOperator) {
 // axial and 1-3 as the vector couplings.
 TEST(VertexFormFactors, TimeAndSpaceCouplings) {
   dravo::Run r = standardRun();
-  const double time[6] = {0.0, 2.0, 0.0, 0.0, 0.0, 0.0};   // vector only
-  const double space[6] = {0.0, 0.0, 0.0, 0.0, -2.0, 0.0};  // axial only
-  for (int j = 0; j < 6; ++j) {
-    r.CPLT[j] = time[j];
-    r.CPLS[j] = space[j];
-  }
+  r.deck.CPLT = {{0.0, 2.0, 0.0}, {0.0, 0.0, 0.0}};   // vector only
+  r.deck.CPLS = {{0.0, 0.0, 0.0}, {0.0, -2.0, 0.0}};  // axial only
   Chain c(r, 600.0, 0.4, 0.5);
   const XPoint& xp = c.xp;
   EXPECT_EQ(xp.G1TIM, 0.0);
@@ -144,8 +140,9 @@ TEST(VertexFormFactors, TimeAndSpaceCouplings) {
   // G_A(0) = 1.26 times the axial fall-off, for the neutron combination
   EXPECT_GT(xp.G1SPC, 0.0);
   EXPECT_LT(xp.G1SPC, 1.26);
-  // the per-current form factors of the space call for the exchange terms
-  for (int j = 0; j < 9; ++j) EXPECT_EQ(xp.FFJ[j], c.blocks.ffactors.slot[j]);
+  // the isovector axial form factor the exchange terms read is the one of
+  // the vertex: the neutron's G1 with gamma_3 = -2 is 2 G_3 exactly
+  EXPECT_EQ(xp.G1SPC, 2.0 * xp.currents.isovector.G);
 }
 
 // Option codes: 4 makes F1 + F2 = 0, so with |ICC| = 1 the gamma coefficients
@@ -154,8 +151,8 @@ TEST(VertexFormFactors, TimeAndSpaceCouplings) {
 TEST(VertexFormFactors, OptionOverrides) {
   {
     dravo::Run r = standardRun();
-    r.IFF = 4;
-    r.ICC = 1;
+    r.formFactors.option.IFF = 4;
+    r.deck.ICC = 1;
     Chain c(r, 600.0, 0.4, 0.5);
     EXPECT_EQ(c.xp.VCTIM[1], 0.0);
     EXPECT_EQ(c.xp.VCSPC[1], 0.0);
@@ -164,8 +161,8 @@ TEST(VertexFormFactors, OptionOverrides) {
   }
   {
     dravo::Run r = standardRun();
-    r.IFF = 5;
-    r.ICC = -2;
+    r.formFactors.option.IFF = 5;
+    r.deck.ICC = -2;
     Chain c(r, 600.0, 0.4, 0.5);
     for (const double* VC : {c.xp.VCTIM, c.xp.VCSPC}) {
       EXPECT_EQ(VC[0], 0.0);

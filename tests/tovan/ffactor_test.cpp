@@ -14,10 +14,8 @@ struct FF {
 };
 
 FF call(int IDIP, int INUC, int IFLAG, double QNU2, double MUS = 0, double GAS = 0) {
-  FF r{};
-  int32_t idip = IDIP, inuc = INUC, iflag = IFLAG;
-  tovan::ffactor(idip, inuc, iflag, QNU2, r.F1, r.F2, r.G1, r.FCOUP, MUS, GAS);
-  return r;
+  const tovan::FormFactors f = tovan::ffactor({IDIP, INUC, IFLAG, QNU2, MUS, GAS});
+  return {f.F1, f.F2, f.G1, f.FCOUP};
 }
 
 TEST(Ffactor, KnownValuesAtZeroAndMinusOneFm2) {

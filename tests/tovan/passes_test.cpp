@@ -38,7 +38,7 @@ struct OmegaResult {
 
 OmegaResult atOmega(const Deck& d, double omega, Form form = Form::Current) {
   const tovan::RunConstants rc = tovan::runConstants(d);
-  const rec::FormFactorOption opt = rec::settleOption(d.IFF);
+  const ff::Option opt = ff::settleOption(d.IFF);
   const tovan::OmegaPoint w = tovan::omegaPoint(d, rc, omega, form);
   OmegaResult r;
   if (w.skipped) return r;
@@ -182,7 +182,7 @@ TEST(PassPoint, CurrentConservation) {
   d.ICC = -1;
   const tovan::RunConstants rc = tovan::runConstants(d);
   const tovan::OmegaPoint w = tovan::omegaPoint(d, rc, 140, Form::Current);
-  const tovan::PassSetup s{d, rc, w, rec::settleOption(d.IFF), Form::Current};
+  const tovan::PassSetup s{d, rc, w, ff::settleOption(d.IFF), Form::Current};
   const tovan::PointValues v = tovan::evaluatePoint(s, 1, w.Emin + 3 * w.h, tovan::DebugSink());
   const double x = (w.wp * w.wp) / w.q2;
   EXPECT_NEAR(v.fL / (v.W00 * (1 - x) * (1 - x)), 1, 1e-12);
@@ -198,7 +198,7 @@ TEST(PassPoint, OptionOverridesReachTheTensor) {
   d.IFF = 4;  // F1 = -F2: G_M = 0, so W_T0 holds only the axial part (G1 = 0 here)
   const tovan::RunConstants rc = tovan::runConstants(d);
   const tovan::OmegaPoint w = tovan::omegaPoint(d, rc, 140, Form::Current);
-  const tovan::PassSetup s{d, rc, w, rec::settleOption(d.IFF), Form::Current};
+  const tovan::PassSetup s{d, rc, w, ff::settleOption(d.IFF), Form::Current};
   const tovan::PointValues v = tovan::evaluatePoint(s, 1, w.Emin + w.h, tovan::DebugSink());
   EXPECT_EQ(v.F1, -v.F2);
   EXPECT_EQ(v.WT0, 0.0);
@@ -236,7 +236,7 @@ TEST(EmptyGrid, ZeroContributionAndLeptonFactorsAtEmin) {
   const tovan::OmegaPoint w = tovan::omegaPoint(d, rc, 0, Form::Earlier);
   ASSERT_FALSE(w.skipped);
   ASSERT_EQ(w.points, 0);
-  const tovan::PassSetup s{d, rc, w, rec::settleOption(d.IFF), Form::Earlier};
+  const tovan::PassSetup s{d, rc, w, ff::settleOption(d.IFF), Form::Earlier};
   tovan::Responses B;
   for (int i = 0; i < 6; ++i) B.R[i] = i + 1;
   int calls = 0;
@@ -257,7 +257,7 @@ TEST(DiagnosticSink, OneCallPerPointOfEachPass) {
   d.NEF = 10;  // 13 points
   const tovan::RunConstants rc = tovan::runConstants(d);
   const tovan::OmegaPoint w = tovan::omegaPoint(d, rc, 140, Form::Current);
-  const tovan::PassSetup s{d, rc, w, rec::settleOption(d.IFF), Form::Current};
+  const tovan::PassSetup s{d, rc, w, ff::settleOption(d.IFF), Form::Current};
   std::vector<double> at;
   auto sink = [&](const tovan::PointValues&, double Ef) { at.push_back(Ef); };
   tovan::nucleonPass(s, 1, tovan::Responses(), sink);
@@ -355,7 +355,7 @@ TEST(ExactValues, OnePointOfTheNeutrinoPass) {
   const Deck d = c12Deck(true);
   const tovan::RunConstants rc = tovan::runConstants(d);
   const tovan::OmegaPoint w = tovan::omegaPoint(d, rc, 90, Form::Current);
-  const tovan::PassSetup s{d, rc, w, rec::settleOption(d.IFF), Form::Current};
+  const tovan::PassSetup s{d, rc, w, ff::settleOption(d.IFF), Form::Current};
   double Ef = w.Emin;
   for (int j = 0; j < 3; ++j) Ef += w.h;
   ASSERT_EQ(Ef, 5.1325093884762);

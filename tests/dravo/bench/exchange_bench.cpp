@@ -1,5 +1,5 @@
 // Time per internal-momentum point of the two exchange terms, through the
-// same calls the spin loop makes (term A, then term B, for four spin pairs of
+// spin loop's own exchangePaths (term A, then term B, for four spin pairs of
 // one momentum-transfer point, repeated).
 //
 //   dravo_exchange_bench [NPK [repetitions]]     defaults 100 and 20000
@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "dravo/exchange.h"
+#include "dravo/spinors.h"
 #include "exchange_fixture.h"
 
 int main(int argc, char** argv) {
@@ -30,16 +31,9 @@ int main(int argc, char** argv) {
   for (long r = 0; r < reps; ++r) {
     for (dravo_test::ExchangeFixture& f : pairs) {
       ExchangeCurrent xc;
-      f.sp.ILOOP = 0;
-      f.sp.sums = CurrentSums();
-      f.sp.WEIGHT = 4.0;
-      exchangeTermA(f.run, f.ep, f.xp, f.sp, xc);
-      points += f.sp.ILOOP;
-      f.sp.ILOOP = 0;
-      f.sp.sums = CurrentSums();
-      f.sp.WEIGHT = 4.0;
-      exchangeTermB(f.run, f.ep, f.xp, f.sp, xc);
-      points += f.sp.ILOOP;
+      exchangePaths(f.run, f.ep, f.xp, f.sp, f.w, xc);
+      // ILOOP counts term B's points; term A walks the same grid
+      points += 2 * f.w.ILOOP;
       sink += xc.Z2J0.re + xc.Z2J(2).im;
     }
   }
