@@ -34,7 +34,6 @@ void reset(Channel& ch) {
   ch.input.reset();
   delete[] ch.out;
   ch.out = nullptr;
-  ch.capacity = 0;
   ch.held.store(0);
   ch.written = 0;
 }
@@ -83,7 +82,6 @@ void cutBackToLineEnd(int fd, const char* p, size_t done) {
 // disk or a file-size limit leaves whole lines. Called with the handled signals
 // blocked.
 Failure writeBytes(Channel& ch, const char* p, size_t n) {
-  if (ch.openError) return {"write", ch.openError};
   size_t done = 0;
   while (done < n) {
     ssize_t got = write(ch.fd, p + done, n - done);
@@ -101,7 +99,7 @@ Failure writeBytes(Channel& ch, const char* p, size_t n) {
 }
 
 Failure flushHeld(Channel& ch) {
-  if (!ch.connected || ch.held.load() == 0) return {};
+  if (ch.held.load() == 0) return {};
   Failure f = writeBytes(ch, ch.out, ch.held.load());
   if (!f) ch.held.store(0);
   return f;
@@ -229,20 +227,17 @@ void putRecord(int unit, Channel& ch, const std::vector<std::string>& lines) {
     // the run is killed before its channels are closed.
     SignalBlock block;
     if (ch.openError) fail(unit, {"write", ch.openError});
-    if (!ch.out) {
-      ch.out = new char[kOutBuffer];
-      ch.capacity = kOutBuffer;
-    }
+    if (!ch.out) ch.out = new char[kOutBuffer];
     if (!ch.writeMark) {
       if (Failure f = cutAtPosition(ch)) fail(unit, f);
       ch.writeMark = 1;
     }
   }
   size_t held = ch.held.load(std::memory_order_relaxed);
-  if (held + need > ch.capacity) {
+  if (held + need > kOutBuffer) {
     flushChannel(unit, ch);
     held = 0;
-    if (need > ch.capacity) {
+    if (need > kOutBuffer) {
       // A record longer than the buffer goes out at once, whole.
       std::string record;
       record.reserve(need);
@@ -284,6 +279,12 @@ bool closeChannelOrDrop(int unit) {
   bool ok = !closeHeld(ch);
   dropChannel(unit);
   return ok;
+}
+
+void writeOutOnSignal(Channel& ch) {
+  if (!ch.connected) return;
+  if (flushHeld(ch)) return;
+  if (ch.writeMark) cutAtPosition(ch);
 }
 
 void dropChannel(int unit) {

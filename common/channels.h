@@ -37,8 +37,7 @@ struct Channel {
 
   // Output: bytes [0, held) of out are complete records not yet written;
   // written counts the bytes already in the file since the connection.
-  char* out = nullptr;
-  size_t capacity = 0;
+  char* out = nullptr;  // the buffer, allocated at the first write
   std::atomic<size_t> held{0};
   long long written = 0;
 };
@@ -87,6 +86,10 @@ void closeChannel(int unit);
 // The fatal closing's close: as closeChannel, but a failure disconnects the
 // channel and returns false, so that the other channels are still closed.
 bool closeChannelOrDrop(int unit);
+// The signal handlers' close: the held records written and the file cut as
+// closeChannel does, failures ignored, the descriptor left open for the exit.
+// Async-signal-safe.
+void writeOutOnSignal(Channel& ch);
 // Disconnects a channel without writing its held bytes (a channel that failed).
 void dropChannel(int unit);
 // Writes n bytes on a descriptor, ignoring failures: the lines of the fatal end

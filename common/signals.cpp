@@ -4,7 +4,6 @@
 // what the record layer changes with these signals blocked or through the
 // atomic count of held bytes, and calls only async-signal-safe functions.
 #include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -27,22 +26,6 @@ sigset_t handledSet() {
 
 const sigset_t kHandledSet = handledSet();
 
-// A channel's held records written, its file cut after them when it was
-// written, as the closing rule does; failures are past mending here.
-void writeOut(const Channel& ch) {
-  if (!ch.connected || ch.openError || ch.fd < 0) return;
-  size_t held = ch.held.load(std::memory_order_acquire);
-  if (ch.out && held > 0) rawWrite(ch.fd, ch.out, held);
-  if (!ch.standard && ch.regular && ch.writeMark) {
-    struct stat st;
-    off_t end = static_cast<off_t>(ch.written + static_cast<long long>(held));
-    if (fstat(ch.fd, &st) == 0 && st.st_size > end) {
-      int ignored = ftruncate(ch.fd, end);
-      (void)ignored;
-    }
-  }
-}
-
 void onSignal(int sig) {
   const char* line = "";
   bool exitOne = false;
@@ -56,7 +39,7 @@ void onSignal(int sig) {
     default: break;
   }
   rawWrite(2, line, std::strlen(line));
-  for (const Channel& ch : channels) writeOut(ch);
+  for (Channel& ch : channels) writeOutOnSignal(ch);
   if (exitOne) _exit(1);
   abortNow();
 }
